@@ -27,8 +27,8 @@ public:
 
     Mode mode = Mode::Canvas;
     int depth = 0;
-    Ref<Node> content;         // the subtree it shows; none: its own node's children
-    float fieldOfView = 60;    // vertical, degrees
+    Ref<Node> content;      // the subtree it shows; none: its own node's children
+    float fieldOfView = 60; // vertical, degrees
     float nearPlane = 1, farPlane = 100000;
     std::optional<ColorCurves> colorCurves;
     std::optional<TiltShift> tiltShift;

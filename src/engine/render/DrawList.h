@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
+#include <glm/ext/vector_int2.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
-#include <glm/ext/vector_int2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/render/Color.h"
@@ -63,8 +63,8 @@ struct TextCommand {
 struct PlanetCommand {
     glm::mat4 model{1.0F}; // places a unit sphere
     std::shared_ptr<Texture> surface;
-    std::shared_ptr<Texture> clouds;  // optional, drawn a little above the surface
-    float turn = 0;                   // radians about the axis: the surface's longitude offset
+    std::shared_ptr<Texture> clouds; // optional, drawn a little above the surface
+    float turn = 0;                  // radians about the axis: the surface's longitude offset
     float cloudTurn = 0;
     glm::vec3 lightDirection{-1, 0.3F, 0.6F}; // towards the light, in world space
     Color lit{1, 1, 1, 1};                    // the colour of the light on the lit side
@@ -89,9 +89,9 @@ struct ColorCurves {
     float saturation = 1;
 };
 struct TiltShift {
-    float focusY = 0.5F;    // centre of the sharp band, 0 top .. 1 bottom
+    float focusY = 0.5F;     // centre of the sharp band, 0 top .. 1 bottom
     float focusWidth = 0.3F; // height of the sharp band, as a fraction of the screen
-    float blur = 1;         // strength of the blur outside it
+    float blur = 1;          // strength of the blur outside it
 };
 
 /// One layer of the frame: a camera's view of its part of the scene, in painter's order.

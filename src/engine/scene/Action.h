@@ -17,7 +17,7 @@ public:
 
     /// An action with no owner lives as long as the function does: for callers that own nothing.
     template <class F>
-        requires std::is_invocable_v<F, Args...> && (!std::is_same_v<std::decay_t<F>, Action>)
+        requires(std::is_invocable_v<F, Args...> && !std::is_same_v<std::decay_t<F>, Action>)
     Action(F&& function) : function_(std::make_shared<std::function<void(Args...)>>(std::forward<F>(function))) {}
 
     template <class F>

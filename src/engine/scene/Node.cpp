@@ -34,7 +34,8 @@ std::vector<Node*> Node::Children() const {
 }
 
 size_t Node::ChildCount() const {
-    return static_cast<size_t>(std::count_if(children_.begin(), children_.end(), [](auto& c) { return !c->destroyed_; }));
+    return static_cast<size_t>(
+        std::count_if(children_.begin(), children_.end(), [](auto& c) { return !c->destroyed_; }));
 }
 
 Node* Node::Child(size_t index) const {
@@ -61,7 +62,8 @@ void Node::SetParent(Node& parent) {
     if (&parent == parent_ || parent.IsDescendantOf(*this) || destroyed_) return;
     std::unique_ptr<Node> self;
     if (parent_) {
-        auto it = std::find_if(parent_->children_.begin(), parent_->children_.end(), [this](auto& c) { return c.get() == this; });
+        auto it = std::find_if(parent_->children_.begin(), parent_->children_.end(),
+                               [this](auto& c) { return c.get() == this; });
         self = std::move(*it);
         parent_->children_.erase(it);
     } else {
@@ -156,7 +158,8 @@ std::vector<Component*> Node::Components() const {
     return result;
 }
 
-void Node::Compact(std::vector<std::unique_ptr<Node>>& deadNodes, std::vector<std::unique_ptr<Component>>& deadComponents) {
+void Node::Compact(std::vector<std::unique_ptr<Node>>& deadNodes,
+                   std::vector<std::unique_ptr<Component>>& deadComponents) {
     if (!hasDead_) return;
     hasDead_ = false;
     for (auto& child : children_)

@@ -111,7 +111,8 @@ private:
     static bool IsLiveComponent(const Component& c);
     void RefreshActive(bool parentActive);
     void MarkSubtreeDead();
-    void Compact(std::vector<std::unique_ptr<Node>>& deadNodes, std::vector<std::unique_ptr<Component>>& deadComponents);
+    void Compact(std::vector<std::unique_ptr<Node>>& deadNodes,
+                 std::vector<std::unique_ptr<Component>>& deadComponents);
 
     std::string name_;
     Node* parent_ = nullptr;

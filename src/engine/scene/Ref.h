@@ -38,7 +38,7 @@ public:
     Ref(T* object) : object_(object), life_(object ? object->Life() : nullptr) {}
     Ref(T& object) : Ref(&object) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
+        requires(std::is_convertible_v<U*, T*>)
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     [[nodiscard]] T* Get() const { return life_ && life_->alive ? object_ : nullptr; }

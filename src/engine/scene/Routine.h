@@ -43,14 +43,10 @@ public:
 
         template <class Self, class... A>
             requires std::derived_from<std::remove_cvref_t<Self>, Component>
-        explicit promise_type(Self& owner, A&&... /*unused*/) {
-            state->owner = static_cast<Component&>(owner);
-        }
+        explicit promise_type(Self& owner, A&&... /*unused*/) { state->owner = static_cast<Component&>(owner); }
         template <class Self, class... A>
             requires std::derived_from<std::remove_cvref_t<Self>, Component>
-        explicit promise_type(Self* owner, A&&... /*unused*/) {
-            state->owner = static_cast<Component*>(owner);
-        }
+        explicit promise_type(Self* owner, A&&... /*unused*/) { state->owner = static_cast<Component*>(owner); }
 
         Routine get_return_object();
         std::suspend_never initial_suspend() noexcept { return {}; }

@@ -76,7 +76,9 @@ void World::FlushPending() {
     }
 }
 
-void World::AddSystem(Phase phase, std::function<void()> system) { systems_[static_cast<int>(phase)].push_back(std::move(system)); }
+void World::AddSystem(Phase phase, std::function<void()> system) {
+    systems_[static_cast<int>(phase)].push_back(std::move(system));
+}
 
 void World::Step(double seconds) {
     delta_ = seconds;
@@ -169,7 +171,8 @@ void World::StepTimers() {
         due.push_back(std::move(call));
         return true;
     });
-    std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.time < b.time || (a.time == b.time && a.order < b.order); });
+    std::stable_sort(due.begin(), due.end(),
+                     [](auto& a, auto& b) { return a.time < b.time || (a.time == b.time && a.order < b.order); });
     for (auto& call : due) {
         if (*call.cancelled) continue;
         *call.cancelled = true; // no longer pending

@@ -70,7 +70,9 @@ public:
     /// A root outside every scene, for what the game keeps across scene changes.
     [[nodiscard]] std::vector<Node*> Roots() const;
     Node& AddRoot(std::string name, bool keepAcrossScenes);
-    void OnSceneLoaded(std::function<void(const std::string&)> listener) { sceneListeners_.push_back(std::move(listener)); }
+    void OnSceneLoaded(std::function<void(const std::string&)> listener) {
+        sceneListeners_.push_back(std::move(listener));
+    }
 
     // --- Delayed calls ---
     Timer After(double seconds, Action<> action);
