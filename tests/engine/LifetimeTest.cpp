@@ -33,7 +33,7 @@ struct Waiter : Component {
     bool destroyOwnNode = false;
     Routine Count(double interval) {
         for (;;) {
-            co_await Seconds(interval);
+            co_await Seconds{interval};
             ++steps;
             if (destroyOwnNode) GetNode().Destroy();
         }

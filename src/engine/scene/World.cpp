@@ -46,7 +46,8 @@ bool World::Exists() { return current != nullptr; }
 World::BuildScope::BuildScope() { ++Current().buildDepth_; }
 
 World::BuildScope::~BuildScope() {
-    auto& world = Current();
+    if (!current) return;
+    auto& world = *current;
     if (--world.buildDepth_ == 0) world.FlushPending();
 }
 

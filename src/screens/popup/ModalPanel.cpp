@@ -1,0 +1,34 @@
+#include "screens/popup/ModalPanel.h"
+
+#include "engine/input/InputManager.h"
+#include "engine/ui/Button.h"
+#include "screens/popup/Popup.h"
+
+namespace {
+Popup* FirstShownPopup(engine::Node& node) {
+    if (!node.ActiveInTree()) return nullptr;
+    // A popup that is fading out is still active but no longer answers: a second Return must not confirm twice.
+    if (auto* popup = node.Get<Popup>(); popup && popup->IsVisible) return popup;
+    for (auto* child : node.Children())
+        if (auto* popup = FirstShownPopup(*child)) return popup;
+    return nullptr;
+}
+} // namespace
+
+Popup* ModalPanel::CurrentModalPopup() const { return FirstShownPopup(GetNode()); }
+
+void ModalPanel::CloseCurrentModalPopup() {
+    auto* popup = CurrentModalPopup();
+    if (popup && popup->EscapeButton) popup->EscapeButton->Click();
+}
+
+void ModalPanel::ValidateCurrentModalPopup() {
+    auto* popup = CurrentModalPopup();
+    if (popup && popup->ValidateButton && popup->ValidateButton->interactable) popup->ValidateButton->Click();
+}
+
+void ModalPanel::OnFrame() {
+    auto& input = engine::InputManager::Current();
+    if (input.GetKeyDown("Escape")) CloseCurrentModalPopup();
+    if (input.GetButtonDown("Validation")) ValidateCurrentModalPopup();
+}

@@ -1,0 +1,69 @@
+#include "screens/popup/Popup.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollArea.h"
+#include "engine/ui/Text.h"
+#include "screens/Messages.h"
+#include "screens/popup/PopupManager.h"
+
+void Popup::OnWake() {
+    _initialParent = GetNode().Parent();
+    CanvasGroup = Get<engine::CanvasGroup>();
+    Panel::OnWake();
+}
+
+void Popup::OnEnable() { GetNode().Broadcast(&PopupEnabledMessage::PopupEnabled); }
+
+void Popup::OnAnimationEvent(std::string_view name) {
+    if (name == "LoadInfoExtern") LoadInfoExtern();
+}
+
+void Popup::Show() {
+    Panel::Show();
+    _infoLoaded = false;
+    if (PopupManager::Instance) PopupManager::Instance->Show(*this);
+    if (ScrollBar) ScrollBar->ScrollToTop();
+    if (CanvasGroup) {
+        CanvasGroup->interactable = true;
+        CanvasGroup->blocksRaycasts = true;
+    }
+    // Without a show animation there is no event to wait for: the popup is in place at once.
+    if (!_animator) LoadInfoExtern();
+}
+
+void Popup::Show(const std::string& descriptionText) {
+    Show();
+    if (Description) Description->SetText(descriptionText);
+}
+
+void Popup::Hide() {
+    if (CanvasGroup) {
+        CanvasGroup->interactable = false;
+        CanvasGroup->blocksRaycasts = false;
+    }
+    if (PopupManager::Instance) PopupManager::Instance->Hide(*this);
+}
+
+void Popup::Deactivate() {
+    Hide();
+    GetNode().SetActive(false);
+}
+
+void Popup::SetInitialParent() {
+    if (auto* parent = _initialParent.Get()) MoveUnder(*parent);
+}
+
+void Popup::SetModalParent() {
+    if (PopupManager::Instance && PopupManager::Instance->ModalPanelPopup)
+        MoveUnder(PopupManager::Instance->ModalPanelPopup->GetNode());
+}
+
+void Popup::MoveUnder(engine::Node& parent) {
+    if (GetNode().Parent() == &parent) return;
+    auto* rect = Get<engine::RectTransform>();
+    const auto placed = rect ? rect->CanvasRect() : engine::Rect{};
+    GetNode().SetParent(parent);
+    if (rect) rect->PlaceAt(placed); // keep the world placement
+}

@@ -1,0 +1,57 @@
+#include "screens/popup/PopupManager.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/World.h"
+#include "screens/popup/Popup.h"
+
+Popup* PopupManager::LastModalOtherThan(const Popup& popup) const {
+    for (auto it = Popups.rbegin(); it != Popups.rend(); ++it)
+        if (auto* other = it->Get(); other && other != &popup && other->IsModal) return other;
+    return nullptr;
+}
+
+void PopupManager::Show(Popup& popup) {
+    popup.StartShow();
+    Popups.emplace_back(popup);
+    if (!popup.IsModal) return;
+    if (auto* previous = LastModalOtherThan(popup)) previous->SetInitialParent();
+    popup.SetModalParent();
+}
+
+void PopupManager::Hide(Popup& popup) {
+    if (!popup.IsVisible) return;
+    popup.StartHide = engine::Now();
+    popup.HideAnimation();
+}
+
+void PopupManager::OnFrame() {
+    const double now = engine::Now();
+    std::vector<Popup*> retired;
+    for (auto& ref : std::vector(Popups)) {
+        auto* popup = ref.Get();
+        if (!popup || popup->IsVisible || now < popup->StartHide + PopupHideDuration) continue;
+        if (std::find(retired.begin(), retired.end(), popup) != retired.end()) continue;
+        popup->EndHide();
+        if (popup->IsModal) {
+            popup->SetInitialParent();
+            if (auto* next = LastModalOtherThan(*popup)) next->SetModalParent();
+        }
+        retired.push_back(popup);
+    }
+    std::erase_if(Popups, [&](auto& ref) {
+        return !ref || std::find(retired.begin(), retired.end(), ref.Get()) != retired.end();
+    });
+
+    RemainsModalPopups = std::any_of(Popups.begin(), Popups.end(), [](auto& ref) { return ref->IsVisible && ref->IsModal; });
+    auto* backdrop = ModalPanelPopup.Get();
+    if (!backdrop) return;
+    if (RemainsModalPopups && !backdrop->IsVisible) {
+        backdrop->Show();
+        if (AnimatorCameras) AnimatorCameras->Play("Camera_ModalShow");
+    } else if (!RemainsModalPopups && backdrop->IsVisible) {
+        backdrop->Hide();
+        if (AnimatorCameras) AnimatorCameras->Play("Camera_ModalHide");
+    }
+}
