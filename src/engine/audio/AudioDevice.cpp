@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include <AL/al.h>
+#include <AL/alc.h>
 #include <AL/alext.h>
 
 #include "engine/Log.h"
@@ -27,14 +29,18 @@ struct LoopbackCalls {
     LPALCRENDERSAMPLESSOFT render = nullptr;
 };
 
+template <class F>
+F Find(const char* name) {
+    return reinterpret_cast<F>(alcGetProcAddress(nullptr, name));
+}
+
 LoopbackCalls& Loopback() {
     static LoopbackCalls calls = [] {
         LoopbackCalls found;
         if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return found;
-        found.openDevice = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-        found.isFormatSupported =
-            reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
-        found.render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        found.openDevice = Find<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT");
+        found.isFormatSupported = Find<LPALCISRENDERFORMATSUPPORTEDSOFT>("alcIsRenderFormatSupportedSOFT");
+        found.render = Find<LPALCRENDERSAMPLESSOFT>("alcRenderSamplesSOFT");
         return found;
     }();
     return calls;
@@ -56,19 +62,31 @@ std::unique_ptr<AudioDevice> GoSilent() {
 }
 } // namespace
 
-AudioDevice::AudioDevice(ALCdevice* device, bool loopback, int sampleRate)
-    : device_(device), loopback_(loopback), sampleRate_(sampleRate), serial_(nextSerial++) {}
-
-std::unique_ptr<AudioDevice> AudioDevice::Open(ALCdevice* device, const int* attributes, bool loopback, int rate) {
-    ALCcontext* context = alcCreateContext(device, attributes);
-    if (!context || !alcMakeContextCurrent(context)) {
-        if (context) alcDestroyContext(context);
+struct AudioDevice::Output {
+    explicit Output(ALCdevice* device) : device(device) {}
+    ~Output() {
+        if (context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
         alcCloseDevice(device);
-        return nullptr;
     }
-    if (!loopback) alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
-    std::unique_ptr<AudioDevice> result(new AudioDevice(device, loopback, rate));
-    result->context_ = context;
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    ALCdevice* device;
+    ALCcontext* context = nullptr;
+};
+
+AudioDevice::AudioDevice(std::unique_ptr<Output> output, bool loopback, int sampleRate)
+    : output_(std::move(output)), loopback_(loopback), sampleRate_(sampleRate), serial_(nextSerial++) {}
+
+std::unique_ptr<AudioDevice> AudioDevice::Open(std::unique_ptr<Output> output, const int* attributes, bool loopback,
+                                               int rate) {
+    output->context = alcCreateContext(output->device, attributes);
+    if (!output->context || !alcMakeContextCurrent(output->context)) return nullptr;
+    if (!loopback) alcGetIntegerv(output->device, ALC_FREQUENCY, 1, &rate);
+    std::unique_ptr<AudioDevice> result(new AudioDevice(std::move(output), loopback, rate));
     open = result.get();
     result->oneShots_ = std::make_unique<SoundSource>();
     return result;
@@ -79,14 +97,15 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
     if (SilenceWished()) return GoSilent();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return GoSilent();
-    const char* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
-    if (name && std::strcmp(name, kNoOutput) == 0) {
-        alcCloseDevice(device);
-        return GoSilent();
-    }
-    auto result = Open(device, nullptr, false, 0);
+    auto output = std::make_unique<Output>(device);
+    // Older OpenAL Soft gives its backend's name only as the long form.
+    const char* name = alcGetString(device, ALC_ALL_DEVICES_SPECIFIER);
+    if (!name || !*name) name = alcGetString(device, ALC_DEVICE_SPECIFIER);
+    const std::string shown = name ? name : "the default device";
+    if (shown == kNoOutput) return GoSilent();
+    auto result = Open(std::move(output), nullptr, false, 0);
     if (!result) return GoSilent();
-    Log::Info("Sound plays on {} at {} Hz", name ? name : "the default device", result->sampleRate_);
+    Log::Info("Sound plays on {} at {} Hz", shown, result->sampleRate_);
     return result;
 }
 
@@ -94,14 +113,14 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
     RequireNoneOpen();
     auto& calls = Loopback();
     ALCdevice* device = calls.openDevice && calls.render ? calls.openDevice(nullptr) : nullptr;
-    if (!device || !calls.isFormatSupported(device, sampleRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
-        if (device) alcCloseDevice(device);
+    auto output = device ? std::make_unique<Output>(device) : nullptr;
+    if (!output || !calls.isFormatSupported(device, sampleRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
         Log::Warning("OpenAL cannot mix into memory: the loopback device is silent");
         return OpenSilent();
     }
     const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                               ALC_FREQUENCY,            sampleRate,      0};
-    auto result = Open(device, attributes, true, sampleRate);
+    auto result = Open(std::move(output), attributes, true, sampleRate);
     if (!result) {
         Log::Warning("OpenAL cannot make a context on the loopback device: it is silent");
         return OpenSilent();
@@ -129,17 +148,14 @@ AudioDevice::~AudioDevice() {
     // Sources go before the buffers they play, and both before the context they belong to.
     for (auto* voice : voices_) {
         if (!voice) continue;
-        if (device_) voice->Release();
+        if (output_) voice->Release();
         voice->device_ = nullptr;
     }
     voices_.clear();
     oneShots_.reset();
-    if (device_) {
+    if (output_)
         for (unsigned buffer : buffers_) alDeleteBuffers(1, &buffer);
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context_);
-        alcCloseDevice(device_);
-    }
+    output_.reset();
     if (open == this) open = nullptr;
 }
 
@@ -147,7 +163,7 @@ std::vector<float> AudioDevice::Render(int frames) {
     std::vector<float> samples(static_cast<size_t>(std::max(frames, 0)) * 2, 0.0F);
     if (IsSilent() || frames <= 0) return samples;
     if (!loopback_) throw std::logic_error("only a loopback device renders into memory");
-    Loopback().render(device_, samples.data(), frames);
+    Loopback().render(output_->device, samples.data(), frames);
     return samples;
 }
 

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include <AL/alc.h>
-
 #include "engine/audio/Voice.h"
 
 namespace engine {
@@ -40,7 +38,7 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    [[nodiscard]] bool IsSilent() const { return device_ == nullptr; }
+    [[nodiscard]] bool IsSilent() const { return output_ == nullptr; }
     [[nodiscard]] bool IsLoopback() const { return loopback_; }
     [[nodiscard]] int SampleRate() const { return sampleRate_; }
 
@@ -68,15 +66,16 @@ public:
 private:
     friend class Voice;
     friend class SoundClip;
-    AudioDevice(ALCdevice* device, bool loopback, int sampleRate);
-    static std::unique_ptr<AudioDevice> Open(ALCdevice* device, const int* attributes, bool loopback, int rate);
+    struct Output; // the OpenAL device and context
+    AudioDevice(std::unique_ptr<Output> output, bool loopback, int sampleRate);
+    static std::unique_ptr<AudioDevice> Open(std::unique_ptr<Output> output, const int* attributes, bool loopback,
+                                             int rate);
     static size_t Index(AudioChannel channel) { return static_cast<size_t>(channel); }
     void Join(Voice& voice) { voices_.push_back(&voice); }
     void Leave(Voice& voice);
     void RefreshGains(AudioChannel channel);
 
-    ALCdevice* device_ = nullptr;
-    ALCcontext* context_ = nullptr;
+    std::unique_ptr<Output> output_;
     bool loopback_ = false;
     int sampleRate_ = 0;
     float volumes_[2] = {1.0F, 1.0F};

@@ -42,13 +42,13 @@ bool MusicStream::Play(std::string_view asset, bool loop) {
     Stop();
     const auto path = Assets::PathOf(asset);
     auto file = std::make_unique<VorbisFile>(path);
-    if (file->IsOpen() && file->Channels() != 1 && file->Channels() != 2) {
-        Log::Error("Cannot play music {}: the file has {} channels; only mono and stereo play", path.string(),
-                   file->Channels());
-        return false;
-    }
     if (!file->IsOpen()) {
         Log::Error("Cannot play music {}: {}", path.string(), file->Error());
+        return false;
+    }
+    if (file->Channels() != 1 && file->Channels() != 2) {
+        Log::Error("Cannot play music {}: the file has {} channels; only mono and stereo play", path.string(),
+                   file->Channels());
         return false;
     }
     track_ = std::string(asset);
@@ -110,10 +110,12 @@ void MusicStream::Refill() {
     // Stopped: either every buffer ran dry before this update came (a long frame), or the track is over.
     ALint queued = 0;
     alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
-    if (queued > 0)
+    if (queued > 0) {
         alSourcePlay(source_);
-    else
-        playing_ = false;
+        return;
+    }
+    playing_ = false;
+    file_.reset();
 }
 
 void MusicStream::Update() {
@@ -188,7 +190,8 @@ void MusicStream::StepFade() {
     const Fade fade = *fade_;
     // Game time is a sum of frame lengths: a fade is over when that sum comes within a hair of its end.
     constexpr double kHair = 1e-9;
-    const double t = Now() >= fade.end - kHair ? 1.0 : std::clamp((Now() - fade.start) / (fade.end - fade.start), 0.0, 1.0);
+    const double t =
+        Now() >= fade.end - kHair ? 1.0 : std::clamp((Now() - fade.start) / (fade.end - fade.start), 0.0, 1.0);
     volume_ = fade.from + (fade.to - fade.from) * static_cast<float>(t);
     ApplyGain();
     if (t < 1.0) return;

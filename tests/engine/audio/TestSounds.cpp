@@ -137,6 +137,10 @@ void WriteSound(const std::filesystem::path& file, const std::vector<float>& sam
                                           : WaveBytes(samples, channels, rate, kind));
 }
 
+std::string WaveBytesOf(const std::vector<float>& samples, int channels) {
+    return WaveBytes(samples, channels, kRate, Kind::Wave16);
+}
+
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);

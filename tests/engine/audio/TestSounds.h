@@ -26,8 +26,11 @@ struct Tone {
 std::vector<float> Synthesize(const std::vector<Tone>& tones, int channels = 1, int rate = kRate, double phase = 0.0);
 
 enum class Kind { Wave16, Wave8, Wave24, WaveFloat, Vorbis };
-void WriteSound(const std::filesystem::path& file, const std::vector<float>& samples, int channels, int rate, Kind kind);
+void WriteSound(const std::filesystem::path& file, const std::vector<float>& samples, int channels, int rate,
+                Kind kind);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
+/// The bytes of a 16-bit WAVE file at the test rate.
+std::string WaveBytesOf(const std::vector<float>& samples, int channels);
 
 /// What the left channel of rendered stereo holds between two times, in seconds from its start.
 double Rms(const std::vector<float>& stereo, double from, double to, int rate = kRate);
