@@ -2,27 +2,28 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "core/ContentReport.h"
-#include "core/ResourceReference.h"
 #include "core/SpriteSheetLayout.h"
 #include "engine/files/Assets.h"
 #include "engine/render/Texture.h"
 
-#include <nlohmann/json.hpp>
-
-void InstallAssetLoaders() {
-    AssetLoader<engine::Texture>::Installed() = [](const std::string& path) -> std::shared_ptr<engine::Texture> {
+void InstallAssetLoaders(AssetLoader<engine::Texture>::Function readTexture) {
+    AssetLoader<engine::Texture>::Installed() =
+        [read = std::move(readTexture)](const std::string& path) -> std::shared_ptr<engine::Texture> {
         // A missing asset leaves its handle empty without a report, and a later use tries again.
-        if (!engine::Assets::Exists(path)) return nullptr;
-        return engine::Texture::Load(path);
+        if (!read || !engine::Assets::Exists(path)) return nullptr;
+        return read(path);
     };
     AssetLoader<SpriteSheet>::Installed() = ReadSpriteSheetFile;
 }
 
 std::shared_ptr<SpriteSheet> ReadSpriteSheetFile(const std::string& path) {
+    const auto& readTexture = AssetLoader<engine::Texture>::Installed();
     const std::string picture = path + ".png";
-    if (!engine::Assets::Exists(picture)) return nullptr;
-    auto texture = engine::Texture::Load(picture);
+    if (!readTexture || !engine::Assets::Exists(picture)) return nullptr;
+    auto texture = readTexture(picture);
     if (!texture) return nullptr;
     auto sheet = std::make_shared<SpriteSheet>();
     const std::string layout = path + ".json";

@@ -22,7 +22,8 @@ template <class T>
 class ResourceReference {
 public:
     ResourceReference() = default;
-    explicit ResourceReference(std::string path, std::string name = {}) : Path(std::move(path)), Name(std::move(name)) {}
+    explicit ResourceReference(std::string path, std::string name = {})
+        : Path(std::move(path)), Name(std::move(name)) {}
     virtual ~ResourceReference() = default;
     ResourceReference(const ResourceReference&) = default;
     ResourceReference& operator=(const ResourceReference&) = default;

@@ -86,5 +86,6 @@ void StateMachine::Fire(const Transition& transition) {
     stateChanged();
     if (end && end->ActionEnter) end->ActionEnter();
     stateChanged();
-    if (IsDebug) engine::Log::Info("FSM " + fsmName_ + " : " + nameOf(end) + " -> " + nameOf(transition.ActionStateStart));
+    if (IsDebug)
+        engine::Log::Info("FSM " + fsmName_ + " : " + nameOf(end) + " -> " + nameOf(transition.ActionStateStart));
 }
