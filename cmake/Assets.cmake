@@ -27,6 +27,7 @@ add_dependencies(vastrine-vexil assets)
 
 # The faces come from the system's font packages (see packages.txt) rather than living in the repository.
 set(FONT_FILES
+  /usr/share/fonts/opentype/jura/Jura-Bold.otf
   /usr/share/fonts/opentype/jura/Jura-Medium.otf
   /usr/share/fonts/opentype/jura/Jura-SemiBold.otf
   /usr/share/fonts/opentype/jura/Jura-Light.otf

@@ -1,6 +1,6 @@
 #include "screens/popup/PopupConfirm.h"
 
-#include "screens/text/LanguageDictionary.h"
+#include "screens/LanguageDictionary.h"
 
 void PopupConfirm::Show(engine::Action<> delegateAction) {
     Show(LanguageDictionary::Instance->GetInterfaceDesc("confirmationText", {}), std::move(delegateAction));
