@@ -76,13 +76,13 @@ void AnimatorLayer::Advance(double seconds, AnimatorParameters& parameters, cons
     // Events that a stop left behind are due before anything moves on.
     if (pending_ < 0 && !RaiseThrough(clipTime_, raise)) return;
     double left = std::max(seconds, 0.0);
-    int hops = 0;
-    auto tooMany = [&] {
-        if (++hops <= kMaxTransitionsPerStep) return false;
-        Log::Warning("Animator layer {} took more than {} transitions in one step", name_, kMaxTransitionsPerStep);
-        return true;
-    };
-    for (;;) {
+    // Every pass moves on to the next exit time or takes a transition; a cycle of transitions that take no time
+    // would never end, so the passes of one step are counted.
+    for (int passes = 0;; ++passes) {
+        if (passes > kMaxPassesPerStep) {
+            Log::Warning("Animator layer {} does not settle: {} is left after {} passes", name_, CurrentState(), passes);
+            return;
+        }
         if (pending_ >= 0) {
             const int state = pending_;
             pending_ = -1;
@@ -90,7 +90,6 @@ void AnimatorLayer::Advance(double seconds, AnimatorParameters& parameters, cons
             continue;
         }
         if (const Transition* t = Ready(parameters)) {
-            if (tooMany()) return;
             t->ConsumeTriggers(parameters);
             if (!Enter(Find(t->To()), raise)) return;
             continue;

@@ -41,7 +41,7 @@ public:
     void Advance(double seconds, AnimatorParameters& parameters, const EventSink& raise);
 
 private:
-    static constexpr int kMaxTransitionsPerStep = 32;
+    static constexpr int kMaxPassesPerStep = 1000; // far more than any chain of states needs
 
     [[nodiscard]] int Find(std::string_view name) const;
     [[nodiscard]] const Transition* Ready(const AnimatorParameters& parameters) const;
