@@ -108,8 +108,10 @@ void World::Step(double seconds) {
         fixedAccumulator_ -= kFixedStep;
         fixedNow_ += kFixedStep;
         ++fixedSteps_;
+        inFixedStep_ = true;
         for (size_t i = 0; i < components_.size(); ++i)
             if (auto* c = components_[i].Get(); c && c->live_ && c->started_) c->OnFixedStep();
+        inFixedStep_ = false;
         FlushPending();
     }
 

@@ -50,6 +50,8 @@ public:
     [[nodiscard]] double FixedNow() const { return fixedNow_; }
     [[nodiscard]] uint64_t FrameCount() const { return frame_; }
     [[nodiscard]] uint64_t FixedStepCount() const { return fixedSteps_; }
+    /// True while OnFixedStep hooks run, so that a reader can tell a fixed step from a frame.
+    [[nodiscard]] bool InFixedStep() const { return inFixedStep_; }
 
     /// One frame of `seconds` game time: fixed steps, frame hooks, routines, delayed calls, late hooks, and the
     /// freeing of what was destroyed. Called by the game loop, the playtest driver and the tests alike.
@@ -113,6 +115,7 @@ private:
     double fixedAccumulator_ = 0.0;
     uint64_t frame_ = 0;
     uint64_t fixedSteps_ = 0;
+    bool inFixedStep_ = false;
     int buildDepth_ = 0;
 
     std::vector<std::unique_ptr<Node>> roots_;
