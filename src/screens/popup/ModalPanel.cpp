@@ -1,6 +1,6 @@
 #include "screens/popup/ModalPanel.h"
 
-#include "engine/input/InputManager.h"
+#include "engine/input/Buttons.h"
 #include "engine/ui/Button.h"
 #include "screens/popup/Popup.h"
 
@@ -28,7 +28,7 @@ void ModalPanel::ValidateCurrentModalPopup() {
 }
 
 void ModalPanel::OnFrame() {
-    auto& input = engine::InputManager::Current();
-    if (input.GetKeyDown("Escape")) CloseCurrentModalPopup();
+    auto& input = engine::Buttons::Current();
+    if (input.GetButtonDown("Escape")) CloseCurrentModalPopup();
     if (input.GetButtonDown("Validation")) ValidateCurrentModalPopup();
 }
