@@ -19,12 +19,12 @@ Popup* ModalPanel::CurrentModalPopup() const { return FirstShownPopup(GetNode())
 
 void ModalPanel::CloseCurrentModalPopup() {
     auto* popup = CurrentModalPopup();
-    if (popup && popup->EscapeButton) popup->EscapeButton->Click();
+    if (popup && popup->EscapeButton) popup->EscapeButton->Press();
 }
 
 void ModalPanel::ValidateCurrentModalPopup() {
     auto* popup = CurrentModalPopup();
-    if (popup && popup->ValidateButton && popup->ValidateButton->interactable) popup->ValidateButton->Click();
+    if (popup && popup->ValidateButton && popup->ValidateButton->IsInteractable()) popup->ValidateButton->Press();
 }
 
 void ModalPanel::OnFrame() {

@@ -24,7 +24,7 @@ void Popup::Show() {
     Panel::Show();
     _infoLoaded = false;
     if (PopupManager::Instance) PopupManager::Instance->Show(*this);
-    if (ScrollBar) ScrollBar->ScrollToTop();
+    if (ScrollBar) ScrollBar->SetPosition(0); // back to the top
     if (CanvasGroup) {
         CanvasGroup->interactable = true;
         CanvasGroup->blocksRaycasts = true;
@@ -35,7 +35,7 @@ void Popup::Show() {
 
 void Popup::Show(const std::string& descriptionText) {
     Show();
-    if (Description) Description->SetText(descriptionText);
+    if (Description) Description->Set(descriptionText);
 }
 
 void Popup::Hide() {
@@ -62,8 +62,14 @@ void Popup::SetModalParent() {
 
 void Popup::MoveUnder(engine::Node& parent) {
     if (GetNode().Parent() == &parent) return;
+    // Keep the popup where it is on screen: its box, set again relative to the new parent.
     auto* rect = Get<engine::RectTransform>();
-    const auto placed = rect ? rect->CanvasRect() : engine::Rect{};
+    const auto placed = rect ? rect->GetRect() : engine::Rect{};
+    const auto before = rect ? rect->ParentRect() : engine::Rect{};
     GetNode().SetParent(parent);
-    if (rect) rect->PlaceAt(placed); // keep the world placement
+    if (!rect) return;
+    const auto origin = rect->ParentRect();
+    if (origin == before) return; // same frame of reference: the anchors hold as they are
+    const glm::vec2 topLeft{placed.x - origin.x, placed.y - origin.y};
+    rect->SetAnchors({0, 0}, {0, 0}).SetOffsets(topLeft, topLeft + glm::vec2{placed.w, placed.h});
 }
