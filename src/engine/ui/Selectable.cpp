@@ -1,7 +1,5 @@
 #include "engine/ui/Selectable.h"
 
-#include <algorithm>
-
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -77,8 +75,12 @@ void Selectable::OnFrame() {
     auto* graphic = target.Get();
     if (!graphic || fadeStart_ < 0) return;
     const float t = tints.fade > 0 ? static_cast<float>((World::Current().Now() - fadeStart_) / tints.fade) : 1.0F;
-    graphic->tint = Color::Lerp(fadeFrom_, TintOf(state_), std::clamp(t, 0.0F, 1.0F));
-    if (t >= 1) fadeStart_ = -1;
+    if (t >= 1) {
+        graphic->tint = TintOf(state_);
+        fadeStart_ = -1;
+    } else {
+        graphic->tint = Color::Lerp(fadeFrom_, TintOf(state_), std::max(t, 0.0F));
+    }
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Shape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -68,6 +69,38 @@ Shape& Shape::AddCutRectEdge(float cut, uint8_t corners, float width, Color fill
 
 namespace {
 glm::vec2 Place(const Rect& box, const ShapePoint& p) { return {box.x + p.at.x * box.w + p.offset.x, box.y + p.at.y * box.h + p.offset.y}; }
+
+glm::vec2 Normal(glm::vec2 from, glm::vec2 to) {
+    const glm::vec2 d = glm::normalize(to - from);
+    return {-d.y, d.x};
+}
+
+/// One quad per segment, meeting its neighbours on the mitre of each joint, so that a line neither overlaps
+/// itself (which a translucent edge would show) nor pokes out past a corner. Open ends are cut square.
+std::vector<std::vector<glm::vec2>> StrokeQuads(const std::vector<glm::vec2>& given, float width, bool closed) {
+    std::vector<glm::vec2> points;
+    for (auto p : given)
+        if (points.empty() || glm::length(p - points.back()) >= 1e-4F) points.push_back(p);
+    if (closed && points.size() > 1 && glm::length(points.front() - points.back()) < 1e-4F) points.pop_back();
+    const size_t n = points.size();
+    std::vector<std::vector<glm::vec2>> quads;
+    if (n < 2) return quads;
+    // The offset of each point to the left side of the line; the right side is its opposite.
+    std::vector<glm::vec2> side(n);
+    for (size_t i = 0; i < n; ++i) {
+        const bool hasIn = closed || i > 0, hasOut = closed || i + 1 < n;
+        const glm::vec2 in = hasIn ? Normal(points[(i + n - 1) % n], points[i]) : Normal(points[i], points[i + 1]);
+        const glm::vec2 out = hasOut ? Normal(points[i], points[(i + 1) % n]) : in;
+        const glm::vec2 mitre = glm::length(in + out) > 1e-4F ? glm::normalize(in + out) : in;
+        side[i] = mitre * (width / 2 / std::max(0.2F, glm::dot(mitre, out)));
+    }
+    const size_t segments = closed ? n : n - 1;
+    for (size_t i = 0; i < segments; ++i) {
+        const size_t j = (i + 1) % n;
+        quads.push_back({points[i] + side[i], points[j] + side[j], points[j] - side[j], points[i] - side[i]});
+    }
+    return quads;
+}
 } // namespace
 
 void Shape::Draw(DrawContext& context) {
@@ -84,15 +117,9 @@ void Shape::Draw(DrawContext& context) {
         emit(std::move(points), polygon.color);
     }
     for (auto& stroke : strokes) {
-        const size_t count = stroke.points.size();
-        const size_t segments = stroke.closed ? count : (count > 0 ? count - 1 : 0);
-        for (size_t i = 0; i < segments; ++i) {
-            const glm::vec2 a = Place(box, stroke.points[i]), b = Place(box, stroke.points[(i + 1) % count]);
-            if (glm::length(b - a) < 1e-4F) continue;
-            const glm::vec2 along = glm::normalize(b - a) * (stroke.width / 2);
-            const glm::vec2 side{-along.y, along.x};
-            emit({a - along + side, b + along + side, b + along - side, a - along - side}, stroke.color);
-        }
+        std::vector<glm::vec2> points;
+        for (auto& p : stroke.points) points.push_back(Place(box, p));
+        for (auto& quad : StrokeQuads(points, stroke.width, stroke.closed)) emit(std::move(quad), stroke.color);
     }
 }
 

@@ -28,7 +28,7 @@ public:
         std::vector<ShapePoint> points;
         Color color;
     };
-    /// A line through points, drawn as one quad per segment with square ends, so that joints close.
+    /// A line through points, drawn as one quad per segment, mitred at its joints.
     struct Stroke {
         std::vector<ShapePoint> points;
         float width = 1;
