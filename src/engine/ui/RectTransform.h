@@ -61,6 +61,13 @@ public:
     RectTransform& StretchX(float left = 0, float right = 0);
     RectTransform& StretchY(float top = 0, float bottom = 0);
 
+    /// Adds a component to this box's node, to finish a line that placed it:
+    /// ui::Child(panel, "Title").Pin(Anchor::TopLeft, {32, 24}, {400, 40}).Add<Text>("NOMAD", titleStyle).
+    template <std::derived_from<Component> T, class... A>
+    T& Add(A&&... args) {
+        return GetNode().Add<T>(std::forward<A>(args)...);
+    }
+
     /// The box in canvas units, origin top left, y down.
     [[nodiscard]] Rect GetRect();
     /// The parent's box, or the canvas.
