@@ -110,7 +110,8 @@ void PointerRouter::Up(const PointerUp& e) {
     if (auto* press = Live<PointerPressHandler>(p.press)) {
         press->OnPointerUp(event);
         // A click needs the release over the same control, which must still be usable.
-        if (canvas::FindHandler<PointerPressHandler>(hit) == p.press.Get() && Usable(p.press.Get()) && Live<PointerPressHandler>(p.press))
+        if (canvas::FindHandler<PointerPressHandler>(hit) == p.press.Get() && Usable(p.press.Get()) &&
+            Live<PointerPressHandler>(p.press))
             press->OnClick(event);
     }
     // A finger that leaves the glass hovers over nothing; the mouse stays where it is.

@@ -16,7 +16,8 @@ namespace {
 
 void FindCameras(Node& node, std::vector<Camera*>& cameras) {
     if (!node.ActiveInTree()) return;
-    if (auto* camera = node.Get<Camera>(); camera && camera->IsActive() && camera->mode == Camera::Mode::Canvas) cameras.push_back(camera);
+    if (auto* camera = node.Get<Camera>(); camera && camera->IsActive() && camera->mode == Camera::Mode::Canvas)
+        cameras.push_back(camera);
     for (auto* child : node.Children()) FindCameras(*child, cameras);
 }
 

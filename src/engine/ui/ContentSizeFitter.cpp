@@ -28,7 +28,8 @@ void ContentSizeFitter::Update() {
     } else {
         width = rect.GetRect().w;
     }
-    if (options_.height != Fit::None) rect.DriveSize({0, pick(options_.height, layout::Height(GetNode(), width))}, false, true);
+    if (options_.height != Fit::None)
+        rect.DriveSize({0, pick(options_.height, layout::Height(GetNode(), width))}, false, true);
     generation_ = layout::Generation();
     parentRect_ = parentRect;
     busy_ = false;

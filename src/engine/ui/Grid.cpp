@@ -14,11 +14,14 @@ Grid& Grid::Set(const Options& options) {
 int Grid::Columns(float width) const {
     if (options_.columns > 0) return options_.columns;
     const float inner = width - options_.padding.left - options_.padding.right;
-    return std::max(1, static_cast<int>(std::floor((inner + options_.spacing.x) / (options_.cell.x + options_.spacing.x))));
+    return std::max(
+        1, static_cast<int>(std::floor((inner + options_.spacing.x) / (options_.cell.x + options_.spacing.x))));
 }
 
 glm::vec2 Grid::BlockSize(int columns, int rows) const {
-    auto length = [](int count, float cell, float gap) { return count > 0 ? static_cast<float>(count) * (cell + gap) - gap : 0.0F; };
+    auto length = [](int count, float cell, float gap) {
+        return count > 0 ? static_cast<float>(count) * (cell + gap) - gap : 0.0F;
+    };
     return {length(columns, options_.cell.x, options_.spacing.x), length(rows, options_.cell.y, options_.spacing.y)};
 }
 
@@ -31,7 +34,8 @@ void Grid::Arrange(const Rect& rect, const std::vector<Node*>& children) {
     const glm::vec2 block = BlockSize(std::min(columns, count), rows);
     const glm::vec2 start = glm::vec2(rect.x + p.left, rect.y + p.top) + (room - block) * options_.align;
     for (int i = 0; i < count; ++i) {
-        const glm::vec2 at = start + glm::vec2(static_cast<float>(i % columns), static_cast<float>(i / columns)) * (options_.cell + options_.spacing);
+        const glm::vec2 at = start + glm::vec2(static_cast<float>(i % columns), static_cast<float>(i / columns)) *
+                                         (options_.cell + options_.spacing);
         Place(*children[static_cast<size_t>(i)], {at.x, at.y, options_.cell.x, options_.cell.y});
     }
 }
@@ -47,7 +51,8 @@ SizeHint Grid::WidthHint() {
 SizeHint Grid::HeightHint(float width) {
     const int count = static_cast<int>(layout::ArrangedChildren(GetNode()).size());
     const int columns = Columns(width);
-    const float height = BlockSize(1, (count + columns - 1) / columns).y + options_.padding.top + options_.padding.bottom;
+    const float height =
+        BlockSize(1, (count + columns - 1) / columns).y + options_.padding.top + options_.padding.bottom;
     return {height, height, 0};
 }
 

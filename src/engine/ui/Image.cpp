@@ -11,10 +11,10 @@ Image& Image::SetNativeSize(float scale) {
 
 void Image::AddQuad(DrawContext& context, const Rect& box, const Rect& uvBox, Color shown) const {
     QuadCommand quad;
-    quad.corners = {glm::vec3(box.x, box.y, 0), glm::vec3(box.x + box.w, box.y, 0), glm::vec3(box.x + box.w, box.y + box.h, 0),
-                    glm::vec3(box.x, box.y + box.h, 0)};
-    quad.uv = {glm::vec2(uvBox.x, uvBox.y), glm::vec2(uvBox.x + uvBox.w, uvBox.y), glm::vec2(uvBox.x + uvBox.w, uvBox.y + uvBox.h),
-               glm::vec2(uvBox.x, uvBox.y + uvBox.h)};
+    quad.corners = {glm::vec3(box.x, box.y, 0), glm::vec3(box.x + box.w, box.y, 0),
+                    glm::vec3(box.x + box.w, box.y + box.h, 0), glm::vec3(box.x, box.y + box.h, 0)};
+    quad.uv = {glm::vec2(uvBox.x, uvBox.y), glm::vec2(uvBox.x + uvBox.w, uvBox.y),
+               glm::vec2(uvBox.x + uvBox.w, uvBox.y + uvBox.h), glm::vec2(uvBox.x, uvBox.y + uvBox.h)};
     quad.texture = texture;
     quad.color = shown;
     quad.blend = blend;
@@ -27,7 +27,8 @@ void Image::Draw(DrawContext& context) {
     Rect box = GetRect();
     const bool sized = texture && texture->Width() > 0 && texture->Height() > 0;
     if (preserveAspect && sized && box.w > 0 && box.h > 0) {
-        const float aspect = static_cast<float>(texture->Width()) * uv.w / (static_cast<float>(texture->Height()) * uv.h);
+        const float aspect =
+            static_cast<float>(texture->Width()) * uv.w / (static_cast<float>(texture->Height()) * uv.h);
         const float w = std::min(box.w, box.h * aspect), h = w / aspect;
         box = {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
     }
@@ -39,8 +40,10 @@ void Image::Draw(DrawContext& context) {
     // Borders shrink alike when the box is smaller than the two of them together.
     const float fitX = std::min(1.0F, box.w / std::max(1e-3F, (slice.left + slice.right) * sliceScale));
     const float fitY = std::min(1.0F, box.h / std::max(1e-3F, (slice.top + slice.bottom) * sliceScale));
-    const float xs[4] = {box.x, box.x + slice.left * sliceScale * fitX, box.x + box.w - slice.right * sliceScale * fitX, box.x + box.w};
-    const float ys[4] = {box.y, box.y + slice.top * sliceScale * fitY, box.y + box.h - slice.bottom * sliceScale * fitY, box.y + box.h};
+    const float xs[4] = {box.x, box.x + slice.left * sliceScale * fitX, box.x + box.w - slice.right * sliceScale * fitX,
+                         box.x + box.w};
+    const float ys[4] = {box.y, box.y + slice.top * sliceScale * fitY, box.y + box.h - slice.bottom * sliceScale * fitY,
+                         box.y + box.h};
     const auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
     const float us[4] = {uv.x, uv.x + slice.left / tw * uv.w, uv.x + uv.w - slice.right / tw * uv.w, uv.x + uv.w};
     const float vs[4] = {uv.y, uv.y + slice.top / th * uv.h, uv.y + uv.h - slice.bottom / th * uv.h, uv.y + uv.h};

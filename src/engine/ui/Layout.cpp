@@ -53,7 +53,8 @@ SizeHint Width(Node& node) {
 
 SizeHint Height(Node& node, float width) {
     auto* rect = node.Get<RectTransform>();
-    SizeHint hint = Gather(node, rect ? rect->HandSize().y : 0, [width](LayoutSource& s) { return s.HeightHint(width); });
+    SizeHint hint =
+        Gather(node, rect ? rect->HandSize().y : 0, [width](LayoutSource& s) { return s.HeightHint(width); });
     if (auto* element = node.Get<LayoutElement>(); element && element->IsActive()) {
         auto& v = element->Get();
         hint = Override(hint, v.minHeight, v.preferredHeight, v.flexibleHeight);
@@ -65,7 +66,8 @@ std::vector<Node*> ArrangedChildren(const Node& parent) {
     std::vector<Node*> result;
     for (auto* child : parent.Children()) {
         if (!child->ActiveSelf() || !child->Get<RectTransform>()) continue;
-        if (auto* element = child->Get<LayoutElement>(); element && element->Enabled() && element->Get().ignoreLayout) continue;
+        if (auto* element = child->Get<LayoutElement>(); element && element->Enabled() && element->Get().ignoreLayout)
+            continue;
         result.push_back(child);
     }
     return result;

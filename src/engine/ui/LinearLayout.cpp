@@ -27,7 +27,8 @@ std::vector<float> Share(const std::vector<SizeHint>& hints, float room, bool fi
         }
         if (sumFlexible <= 0 && !fillAll) leftover = extra;
     } else {
-        const float t = sumPreferred > sumMin ? std::clamp((room - sumMin) / (sumPreferred - sumMin), 0.0F, 1.0F) : 0.0F;
+        const float t =
+            sumPreferred > sumMin ? std::clamp((room - sumMin) / (sumPreferred - sumMin), 0.0F, 1.0F) : 0.0F;
         for (auto& h : hints) lengths.push_back(h.min + (h.preferred - h.min) * t);
     }
     return lengths;
@@ -71,7 +72,8 @@ LinearLayout::Line LinearLayout::Measure(const std::vector<Node*>& children, glm
             if (innerCross == kUnbounded)
                 line.cross[i] = h.preferred;
             else
-                line.cross[i] = options_.stretchCross ? innerCross : std::clamp(h.preferred, h.min, std::max(h.min, innerCross));
+                line.cross[i] =
+                    options_.stretchCross ? innerCross : std::clamp(h.preferred, h.min, std::max(h.min, innerCross));
         }
     }
     return line;
@@ -79,7 +81,8 @@ LinearLayout::Line LinearLayout::Measure(const std::vector<Node*>& children, glm
 
 void LinearLayout::Arrange(const Rect& rect, const std::vector<Node*>& children) {
     const auto& p = options_.padding;
-    const Rect inner{rect.x + p.left, rect.y + p.top, std::max(0.0F, rect.w - p.left - p.right), std::max(0.0F, rect.h - p.top - p.bottom)};
+    const Rect inner{rect.x + p.left, rect.y + p.top, std::max(0.0F, rect.w - p.left - p.right),
+                     std::max(0.0F, rect.h - p.top - p.bottom)};
     const Line line = Measure(children, {inner.w, inner.h});
     const float alignMain = axis_ == 0 ? options_.align.x : options_.align.y;
     const float alignCross = axis_ == 0 ? options_.align.y : options_.align.x;
@@ -88,7 +91,8 @@ void LinearLayout::Arrange(const Rect& rect, const std::vector<Node*>& children)
         const float crossStart = axis_ == 0 ? inner.y : inner.x;
         const float crossRoom = axis_ == 0 ? inner.h : inner.w;
         const float across = crossStart + (crossRoom - line.cross[i]) * alignCross;
-        const Rect box = axis_ == 0 ? Rect{along, across, line.main[i], line.cross[i]} : Rect{across, along, line.cross[i], line.main[i]};
+        const Rect box = axis_ == 0 ? Rect{along, across, line.main[i], line.cross[i]}
+                                    : Rect{across, along, line.cross[i], line.main[i]};
         Place(*children[i], box);
         along += line.main[i] + options_.spacing;
     }

@@ -11,8 +11,8 @@ namespace engine::ui {
 namespace {
 bool Inside(const Rect& inner, const Rect& outer) {
     constexpr float kSlack = 0.5F;
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.x + inner.w <= outer.x + outer.w + kSlack &&
-           inner.y + inner.h <= outer.y + outer.h + kSlack;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.w <= outer.x + outer.w + kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
 }
 } // namespace
 

@@ -35,8 +35,8 @@ RectTransform& RectTransform::SetPivot(glm::vec2 pivot) {
 }
 
 void RectTransform::ResizeAxis(int axis, float size, const Rect& parent) {
-    const float current = (Axis(anchorMax_, axis) - Axis(anchorMin_, axis)) * Length(parent, axis) + Axis(offsetMax_, axis) -
-                          Axis(offsetMin_, axis);
+    const float current = (Axis(anchorMax_, axis) - Axis(anchorMin_, axis)) * Length(parent, axis) +
+                          Axis(offsetMax_, axis) - Axis(offsetMin_, axis);
     const float delta = size - current;
     Axis(offsetMin_, axis) -= delta * Axis(pivot_, axis);
     Axis(offsetMax_, axis) += delta * (1 - Axis(pivot_, axis));
@@ -113,7 +113,8 @@ RectTransform& RectTransform::StretchY(float top, float bottom) {
 void RectTransform::Resized() {
     valid_ = false;
     for (int axis = 0; axis < 2; ++axis)
-        Axis(handSize_, axis) = Axis(anchorMin_, axis) == Axis(anchorMax_, axis) ? Axis(offsetMax_, axis) - Axis(offsetMin_, axis) : 0;
+        Axis(handSize_, axis) =
+            Axis(anchorMin_, axis) == Axis(anchorMax_, axis) ? Axis(offsetMax_, axis) - Axis(offsetMin_, axis) : 0;
     layout::Changed();
 }
 
@@ -154,8 +155,10 @@ Rect RectTransform::GetRect() {
     parentRect_ = parentRect;
     glm::vec2 lo, hi;
     for (int axis = 0; axis < 2; ++axis) {
-        Axis(lo, axis) = Start(parentRect, axis) + Axis(anchorMin_, axis) * Length(parentRect, axis) + Axis(offsetMin_, axis);
-        Axis(hi, axis) = Start(parentRect, axis) + Axis(anchorMax_, axis) * Length(parentRect, axis) + Axis(offsetMax_, axis);
+        Axis(lo, axis) =
+            Start(parentRect, axis) + Axis(anchorMin_, axis) * Length(parentRect, axis) + Axis(offsetMin_, axis);
+        Axis(hi, axis) =
+            Start(parentRect, axis) + Axis(anchorMax_, axis) * Length(parentRect, axis) + Axis(offsetMax_, axis);
     }
     rect_ = {lo.x, lo.y, std::max(0.0F, hi.x - lo.x), std::max(0.0F, hi.y - lo.y)};
     valid_ = true;
@@ -170,6 +173,8 @@ RectTransform& RectOf(Node& node) {
     return node.Add<RectTransform>();
 }
 
-RectTransform& ui::Child(Node& parent, std::string name) { return parent.AddChild(std::move(name)).Add<RectTransform>(); }
+RectTransform& ui::Child(Node& parent, std::string name) {
+    return parent.AddChild(std::move(name)).Add<RectTransform>();
+}
 
 } // namespace engine

@@ -14,7 +14,9 @@ class ContentSizeFitter;
 struct Insets {
     float left = 0, top = 0, right = 0, bottom = 0;
     static constexpr Insets All(float v) { return {v, v, v, v}; }
-    static constexpr Insets Sides(float horizontal, float vertical) { return {horizontal, vertical, horizontal, vertical}; }
+    static constexpr Insets Sides(float horizontal, float vertical) {
+        return {horizontal, vertical, horizontal, vertical};
+    }
 };
 
 /// Points of a box as fractions of its width and height, origin top left.

@@ -51,7 +51,9 @@ void ScrollArea::BeginChildren(DrawContext& context) {
     context.layer.commands.emplace_back(ClipCommand{ClipAction::Push, RectOf(GetNode()).GetRect()});
 }
 
-void ScrollArea::EndChildren(DrawContext& context) { context.layer.commands.emplace_back(ClipCommand{ClipAction::Pop, {}}); }
+void ScrollArea::EndChildren(DrawContext& context) {
+    context.layer.commands.emplace_back(ClipCommand{ClipAction::Pop, {}});
+}
 
 void ScrollArea::OnBeginDrag(const PointerEvent& /*event*/) {
     dragging_ = true;
@@ -80,7 +82,8 @@ void ScrollArea::OnFrame() {
     if (dragging_) return;
     const float target = std::clamp(offset_, 0.0F, Overflow());
     if (target == offset_) return;
-    const float keep = springTime > 0 ? std::exp(-static_cast<float>(World::Current().DeltaTime()) * 4.0F / springTime) : 0.0F;
+    const float keep =
+        springTime > 0 ? std::exp(-static_cast<float>(World::Current().DeltaTime()) * 4.0F / springTime) : 0.0F;
     offset_ = target + (offset_ - target) * keep;
     if (std::abs(offset_ - target) < 0.5F) offset_ = target;
     Apply();

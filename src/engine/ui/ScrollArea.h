@@ -15,8 +15,8 @@ namespace engine {
 /// the width, and its height is its own (a Column with a ContentSizeFitter, usually).
 class ScrollArea final : public Component, public Drawable, public PointerDragHandler, public PointerWheelHandler {
 public:
-    float wheelStep = 60;       // canvas units per notch
-    float springTime = 0.15F;   // seconds for an overshoot to settle back
+    float wheelStep = 60;     // canvas units per notch
+    float springTime = 0.15F; // seconds for an overshoot to settle back
 
     ScrollArea& SetContent(RectTransform& content);
     [[nodiscard]] RectTransform* Content();

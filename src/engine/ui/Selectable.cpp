@@ -52,16 +52,23 @@ void Selectable::OnDisable() {
 
 Color Selectable::TintOf(State state) const {
     switch (state) {
-    case State::Hover: return tints.hover;
-    case State::Pressed: return tints.pressed;
-    case State::Disabled: return tints.disabled;
-    case State::Normal: break;
+    case State::Hover:
+        return tints.hover;
+    case State::Pressed:
+        return tints.pressed;
+    case State::Disabled:
+        return tints.disabled;
+    case State::Normal:
+        break;
     }
     return tints.normal;
 }
 
 void Selectable::Refresh() {
-    const State state = !IsInteractable() ? State::Disabled : pressed_ && hovered_ ? State::Pressed : hovered_ ? State::Hover : State::Normal;
+    const State state = !IsInteractable()      ? State::Disabled
+                        : pressed_ && hovered_ ? State::Pressed
+                        : hovered_             ? State::Hover
+                                               : State::Normal;
     if (state == state_) return;
     state_ = state;
     if (auto* graphic = target.Get()) fadeFrom_ = graphic->tint;

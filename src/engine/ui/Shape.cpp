@@ -40,18 +40,22 @@ std::vector<ShapePoint> Shape::CutRectPoints(float cut, uint8_t corners, Insets 
     return points;
 }
 
-Shape& Shape::AddCutRect(float cut, uint8_t corners, Color fill, Insets inset) { return AddPolygon(CutRectPoints(cut, corners, inset), fill); }
+Shape& Shape::AddCutRect(float cut, uint8_t corners, Color fill, Insets inset) {
+    return AddPolygon(CutRectPoints(cut, corners, inset), fill);
+}
 
 Shape& Shape::AddRoundedRect(float radius, Color fill, int segments, Insets inset) {
     const glm::vec2 ats[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    const glm::vec2 insets[4] = {{inset.left, inset.top}, {-inset.right, inset.top}, {-inset.right, -inset.bottom}, {inset.left, -inset.bottom}};
+    const glm::vec2 insets[4] = {
+        {inset.left, inset.top}, {-inset.right, inset.top}, {-inset.right, -inset.bottom}, {inset.left, -inset.bottom}};
     const glm::vec2 centres[4] = {{radius, radius}, {-radius, radius}, {-radius, -radius}, {radius, -radius}};
     std::vector<ShapePoint> points;
     for (int c = 0; c < 4; ++c) {
         // Each quarter turns on from where the last one ended: the top left starts pointing left (y down).
         const float start = std::numbers::pi_v<float> * (1.0F + 0.5F * static_cast<float>(c));
         for (int s = 0; s <= segments; ++s) {
-            const float angle = start + std::numbers::pi_v<float> * 0.5F * static_cast<float>(s) / static_cast<float>(segments);
+            const float angle =
+                start + std::numbers::pi_v<float> * 0.5F * static_cast<float>(s) / static_cast<float>(segments);
             points.push_back({ats[c], insets[c] + centres[c] + radius * glm::vec2(std::cos(angle), std::sin(angle))});
         }
     }
@@ -68,7 +72,9 @@ Shape& Shape::AddCutRectEdge(float cut, uint8_t corners, float width, Color fill
 }
 
 namespace {
-glm::vec2 Place(const Rect& box, const ShapePoint& p) { return {box.x + p.at.x * box.w + p.offset.x, box.y + p.at.y * box.h + p.offset.y}; }
+glm::vec2 Place(const Rect& box, const ShapePoint& p) {
+    return {box.x + p.at.x * box.w + p.offset.x, box.y + p.at.y * box.h + p.offset.y};
+}
 
 glm::vec2 Normal(glm::vec2 from, glm::vec2 to) {
     const glm::vec2 d = glm::normalize(to - from);

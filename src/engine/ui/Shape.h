@@ -17,7 +17,13 @@ struct ShapePoint {
 };
 
 /// Corners of a box, to cut or round.
-enum Corner : uint8_t { TopLeftCorner = 1, TopRightCorner = 2, BottomRightCorner = 4, BottomLeftCorner = 8, AllCorners = 15 };
+enum Corner : uint8_t {
+    TopLeftCorner = 1,
+    TopRightCorner = 2,
+    BottomRightCorner = 4,
+    BottomLeftCorner = 8,
+    AllCorners = 15
+};
 
 /// Flat polygons in its box, each convex and of one colour (times the shape's colour): panels with cut corners,
 /// their edges, the amber tick, gauge segments, dashed frames. Built once from points relative to the box, so the

@@ -8,7 +8,9 @@ namespace engine {
 
 Text::Text() { raycastTarget = false; }
 
-Text::Text(std::string markup, const TextStyle& style) : markup_(std::move(markup)), style_(style) { raycastTarget = false; }
+Text::Text(std::string markup, const TextStyle& style) : markup_(std::move(markup)), style_(style) {
+    raycastTarget = false;
+}
 
 void Text::Changed() {
     ++version_;

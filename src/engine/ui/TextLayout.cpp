@@ -40,7 +40,8 @@ std::vector<Token> Tokenize(std::string_view text) {
             tokens.push_back({Token::Newline, start, at});
         } else if (c == ' ' || c == '\t') {
             tokens.push_back({Token::Space, start, at});
-        } else if (last && last->kind == Token::Word && last->end == start && (ClingsToPrevious(c) || (!IsCjk(c) && !last->cjk))) {
+        } else if (last && last->kind == Token::Word && last->end == start &&
+                   (ClingsToPrevious(c) || (!IsCjk(c) && !last->cjk))) {
             last->end = at;
         } else {
             tokens.push_back({Token::Word, start, at, IsCjk(c)});
@@ -56,7 +57,8 @@ struct Run {
 
 class Measurer {
 public:
-    Measurer(const Font& font, std::string_view text, const std::vector<Run>& runs) : font_(font), text_(text), runs_(runs) {}
+    Measurer(const Font& font, std::string_view text, const std::vector<Run>& runs)
+        : font_(font), text_(text), runs_(runs) {}
 
     /// Calls `piece(begin, end, run)` for each part of [begin, end) that lies in one colour run.
     template <class F>
@@ -130,8 +132,8 @@ std::vector<Line> BreakLines(std::string_view text, const Measurer& measure, flo
 
 bool TextBlock::Fits(glm::vec2 box) const {
     constexpr float kSlack = 0.5F; // rounding of measured widths
-    return !cut && !missingGlyph && extent.x >= -kSlack && extent.y >= -kSlack && extent.x + extent.w <= box.x + kSlack &&
-           extent.y + extent.h <= box.y + kSlack;
+    return !cut && !missingGlyph && extent.x >= -kSlack && extent.y >= -kSlack &&
+           extent.x + extent.w <= box.x + kSlack && extent.y + extent.h <= box.y + kSlack;
 }
 
 TextBlock LayOutText(std::string_view markup, const TextStyle& style, glm::vec2 box) {
@@ -177,7 +179,8 @@ TextBlock LayOutText(std::string_view markup, const TextStyle& style, glm::vec2 
             std::string piece = text.substr(b, e - b);
             const float advance = font->Width(piece);
             if (piece.find_first_not_of(" \t") != std::string::npos)
-                block.commands.push_back({std::move(piece), style.font, style.size, {x, y}, run.color.value_or(style.color)});
+                block.commands.push_back(
+                    {std::move(piece), style.font, style.size, {x, y}, run.color.value_or(style.color)});
             x += advance;
         });
     }

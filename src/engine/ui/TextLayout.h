@@ -31,9 +31,9 @@ struct TextStyle {
 /// A block of text laid out in a box: one command per line and colour run, placed relative to the box's top left.
 struct TextBlock {
     std::vector<TextCommand> commands;
-    Rect extent;             // the lines' own box, relative to the box's top left, after alignment
+    Rect extent; // the lines' own box, relative to the box's top left, after alignment
     int lines = 0;
-    bool cut = false;        // lines beyond maxLines were dropped
+    bool cut = false;          // lines beyond maxLines were dropped
     bool missingGlyph = false; // the face lacks a character, or the face could not be opened
     /// True when every line is shown, every character can be drawn, and the lines lie inside the box.
     [[nodiscard]] bool Fits(glm::vec2 box) const;

@@ -29,7 +29,8 @@ std::vector<TextSpan> ParseMarkup(std::string_view markup) {
         size_t tagLength = 0;
         if (rest.starts_with(kOpen)) {
             const size_t end = rest.find('>');
-            const std::string_view value = end == std::string_view::npos ? std::string_view{} : rest.substr(kOpen.size(), end - kOpen.size());
+            const std::string_view value =
+                end == std::string_view::npos ? std::string_view{} : rest.substr(kOpen.size(), end - kOpen.size());
             const bool valid = value.starts_with('#') && (value.size() == 7 || value.size() == 9) &&
                                value.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string_view::npos;
             if (valid) {

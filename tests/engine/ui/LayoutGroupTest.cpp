@@ -20,7 +20,8 @@ RectTransform& Sized(Node& parent, const std::string& name, glm::vec2 size) {
 TEST(Column, StacksChildrenAtTheirSizesWithPaddingSpacingAndAlignment) {
     UiWorld ui;
     auto& box = ui::Child(*ui.canvas, "Column").Pin(Anchor::TopLeft, {0, 0}, {300, 400});
-    auto& column = box.GetNode().Add<Column>(Column::Options{.spacing = 5, .padding = Insets::All(10), .stretchCross = false});
+    auto& column =
+        box.GetNode().Add<Column>(Column::Options{.spacing = 5, .padding = Insets::All(10), .stretchCross = false});
     auto& a = Sized(box.GetNode(), "a", {100, 40});
     auto& b = Sized(box.GetNode(), "b", {200, 60});
     auto& c = Sized(box.GetNode(), "c", {150, 20});
@@ -52,7 +53,8 @@ TEST(Row, SharesTheCanvasWidthAtEveryWindowShape) {
         const float canvasWidth = 800.0F * static_cast<float>(window.x) / static_cast<float>(window.y);
         const float each = (canvasWidth - 80 - 40) / 3;
         for (size_t i = 0; i < gauges.size(); ++i)
-            EXPECT_TRUE(Near(gauges[i]->GetRect(), {40 + static_cast<float>(i) * (each + 20), 20, each, 64})) << window.x << "x" << window.y;
+            EXPECT_TRUE(Near(gauges[i]->GetRect(), {40 + static_cast<float>(i) * (each + 20), 20, each, 64}))
+                << window.x << "x" << window.y;
     }
 }
 
@@ -71,7 +73,8 @@ TEST(Row, GivesExtraRoomToFlexibleChildrenAndShrinksTowardTheMinimum) {
     // Too narrow: each stands halfway from its minimum (50) to its preferred width (150).
     box.SetSize({200, 100});
     flexible.GetNode().Destroy();
-    for (auto* child : {&fixed, &other}) child->GetNode().Add<LayoutElement>(LayoutElement::Values{.minWidth = 50, .preferredWidth = 150});
+    for (auto* child : {&fixed, &other})
+        child->GetNode().Add<LayoutElement>(LayoutElement::Values{.minWidth = 50, .preferredWidth = 150});
     EXPECT_TRUE(Near(fixed.GetRect(), {0, 0, 100, 100}));
     EXPECT_TRUE(Near(other.GetRect(), {100, 0, 100, 100}));
 }
@@ -118,15 +121,20 @@ TEST(ContentSizeFitter, APanelGrowsWithTheTextInsideIt) {
     auto& panel = ui::Child(*ui.canvas, "Panel").Pin(Anchor::TopLeft, {0, 0}, {400, 10});
     panel.GetNode().Add<Column>(Column::Options{.spacing = 8, .padding = Insets::All(20)});
     panel.GetNode().Add<ContentSizeFitter>(ContentSizeFitter::Options{.height = ContentSizeFitter::Fit::Preferred});
-    auto& title = ui::Child(panel.GetNode(), "Title").GetNode().Add<Text>("GARDEN PLANET", TextStyle{.font = test::kJura, .size = 32});
-    auto& body = ui::Child(panel.GetNode(), "Body").GetNode().Add<Text>("Breathable air.", TextStyle{.font = test::kInter, .size = 22});
+    auto& title = ui::Child(panel.GetNode(), "Title")
+                      .GetNode()
+                      .Add<Text>("GARDEN PLANET", TextStyle{.font = test::kJura, .size = 32});
+    auto& body = ui::Child(panel.GetNode(), "Body")
+                     .GetNode()
+                     .Add<Text>("Breathable air.", TextStyle{.font = test::kInter, .size = 22});
 
     const float oneLine = panel.GetRect().h;
     EXPECT_EQ(body.Block().lines, 1);
     EXPECT_NEAR(oneLine, 20 + title.Extent().h + 8 + body.Extent().h + 20, 0.01);
     EXPECT_TRUE(body.Fits());
 
-    body.Set("Breathable air, and something down there that has noticed me. It waits below the clouds, patient as stone.");
+    body.Set(
+        "Breathable air, and something down there that has noticed me. It waits below the clouds, patient as stone.");
     EXPECT_GE(body.Block().lines, 3);
     EXPECT_NEAR(panel.GetRect().h, 20 + title.Extent().h + 8 + body.Extent().h + 20, 0.01);
     EXPECT_GT(panel.GetRect().h, oneLine);

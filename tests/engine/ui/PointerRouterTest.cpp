@@ -79,8 +79,8 @@ TEST_F(PointerRouting, ThePressedControlKeepsTheReleaseAfterBeingReparentedOrMov
     RectOf(stack.GetNode()).SetPosition({600, 100});
     ui.Move({650, 150});
     ui.Up({650, 150});
-    EXPECT_EQ(log, (std::vector<std::string>{"Stack down 0", "Stack begin drag", "Stack drag", "Stack drag", "Stack end drag", "Stack up 0",
-                                         "Stack click"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Stack down 0", "Stack begin drag", "Stack drag", "Stack drag",
+                                             "Stack end drag", "Stack up 0", "Stack click"}));
 
     // Moved away from under the pointer before the release: the release is still its, the click is not.
     log.clear();

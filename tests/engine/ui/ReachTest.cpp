@@ -48,7 +48,8 @@ struct ScrollFixture : ::testing::Test {
         content.GetNode().Add<Column>();
         content.GetNode().Add<ContentSizeFitter>();
         scroll->SetContent(content);
-        for (int i = 0; i < 10; ++i) AddButton(content.GetNode(), "Choice " + std::to_string(i), "CHOICE " + std::to_string(i));
+        for (int i = 0; i < 10; ++i)
+            AddButton(content.GetNode(), "Choice " + std::to_string(i), "CHOICE " + std::to_string(i));
     }
 };
 
@@ -61,7 +62,8 @@ TEST_F(ScrollFixture, ControlsScrolledOutOfTheViewCannotBeReached) {
     EXPECT_EQ(reachable[0].label, "CHOICE 0");
 
     scroll->SetPosition(1);
-    EXPECT_EQ(Names(ui::ReachableControls()), (std::vector<std::string>{"Behind", "Choice 6", "Choice 7", "Choice 8", "Choice 9"}));
+    EXPECT_EQ(Names(ui::ReachableControls()),
+              (std::vector<std::string>{"Behind", "Choice 6", "Choice 7", "Choice 8", "Choice 9"}));
 }
 
 TEST_F(ScrollFixture, AControlHiddenByTheScrollAreaTakesNoTap) {
@@ -105,8 +107,12 @@ TEST(Reach, ListsOnlyWhatATapWouldReach) {
 
 TEST(Reach, TextsFitOnlyWhenWhollyShownOnScreenInAFaceThatHasTheirGlyphs) {
     UiWorld ui({1280, 720});
-    auto add = [&](const std::string& name, const std::string& text, glm::vec2 at, glm::vec2 size, const std::string& font = test::kInter) -> Text& {
-        return ui::Child(*ui.canvas, name).Pin(Anchor::TopLeft, at, size).GetNode().Add<Text>(text, TextStyle{.font = font, .size = 22});
+    auto add = [&](const std::string& name, const std::string& text, glm::vec2 at, glm::vec2 size,
+                   const std::string& font = test::kInter) -> Text& {
+        return ui::Child(*ui.canvas, name)
+            .Pin(Anchor::TopLeft, at, size)
+            .GetNode()
+            .Add<Text>(text, TextStyle{.font = font, .size = 22});
     };
     add("Fits", "Fuel", {10, 10}, {200, 40});
     add("Spills", "Breathable air, and something down there that has noticed me.", {10, 60}, {200, 40});
@@ -120,8 +126,9 @@ TEST(Reach, TextsFitOnlyWhenWhollyShownOnScreenInAFaceThatHasTheirGlyphs) {
 
     std::vector<std::pair<std::string, bool>> seen;
     for (auto& t : ui::VisibleTexts()) seen.emplace_back(t.node->Name(), t.fits);
-    EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{
-                        {"Fits", true}, {"Spills", false}, {"Off screen", false}, {"No glyph", false}, {"Chinese", true}}));
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<std::string, bool>>{
+                  {"Fits", true}, {"Spills", false}, {"Off screen", false}, {"No glyph", false}, {"Chinese", true}}));
     const auto first = ui::VisibleTexts().front();
     EXPECT_NEAR(first.pixels.x, 9, 0.01);
     EXPECT_NEAR(first.pixels.y, 9, 0.01);
@@ -133,8 +140,14 @@ TEST(Reach, ATextThatSpillsOutOfAScrollAreaContentDoesNotFit) {
     view.GetNode().Add<ScrollArea>();
     auto& content = ui::Child(view.GetNode(), "Content").Pin(Anchor::TopLeft, {0, 0}, {300, 600});
     // Below the view but inside the content: scrolling shows it. Wider than the view: nothing shows all of it.
-    ui::Child(content.GetNode(), "Below").Pin(Anchor::TopLeft, {0, 500}, {300, 40}).GetNode().Add<Text>("Hull", TextStyle{.font = test::kInter});
-    ui::Child(content.GetNode(), "Wide").Pin(Anchor::TopLeft, {250, 0}, {400, 40}).GetNode().Add<Text>("Resistance", TextStyle{.font = test::kInter});
+    ui::Child(content.GetNode(), "Below")
+        .Pin(Anchor::TopLeft, {0, 500}, {300, 40})
+        .GetNode()
+        .Add<Text>("Hull", TextStyle{.font = test::kInter});
+    ui::Child(content.GetNode(), "Wide")
+        .Pin(Anchor::TopLeft, {250, 0}, {400, 40})
+        .GetNode()
+        .Add<Text>("Resistance", TextStyle{.font = test::kInter});
     auto texts = ui::VisibleTexts();
     ASSERT_EQ(texts.size(), 2U);
     EXPECT_TRUE(texts[0].fits);

@@ -25,13 +25,20 @@ TEST_P(Pinned, FollowsItsCornerOfTheCanvasAsTheWindowChangesShape) {
     EXPECT_TRUE(Near(box.GetRect(), c.at4by3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Corners, Pinned,
-                         ::testing::Values(PinCase{"TopLeft", Anchor::TopLeft, {40, 30}, {200, 64}, {40, 30, 200, 64}, {40, 30, 200, 64}},
-                                           PinCase{"TopRight", Anchor::TopRight, {-40, 30}, {200, 64}, {1182.2F, 30, 200, 64}, {826.7F, 30, 200, 64}},
-                                           PinCase{"Center", Anchor::Center, {0, 0}, {300, 100}, {561.1F, 350, 300, 100}, {383.3F, 350, 300, 100}},
-                                           PinCase{"BottomRight", Anchor::BottomRight, {-40, -36}, {480, 240}, {902.2F, 524, 480, 240}, {546.7F, 524, 480, 240}},
-                                           PinCase{"Bottom", Anchor::Bottom, {0, -10}, {100, 50}, {661.1F, 740, 100, 50}, {483.3F, 740, 100, 50}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Corners, Pinned,
+    ::testing::Values(
+        PinCase{"TopLeft", Anchor::TopLeft, {40, 30}, {200, 64}, {40, 30, 200, 64}, {40, 30, 200, 64}},
+        PinCase{"TopRight", Anchor::TopRight, {-40, 30}, {200, 64}, {1182.2F, 30, 200, 64}, {826.7F, 30, 200, 64}},
+        PinCase{"Center", Anchor::Center, {0, 0}, {300, 100}, {561.1F, 350, 300, 100}, {383.3F, 350, 300, 100}},
+        PinCase{"BottomRight",
+                Anchor::BottomRight,
+                {-40, -36},
+                {480, 240},
+                {902.2F, 524, 480, 240},
+                {546.7F, 524, 480, 240}},
+        PinCase{"Bottom", Anchor::Bottom, {0, -10}, {100, 50}, {661.1F, 740, 100, 50}, {483.3F, 740, 100, 50}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RectTransform, StretchedBoxesKeepTheirMarginsAndNestInTheirParents) {
     UiWorld ui({1280, 720});

@@ -24,7 +24,8 @@ struct Station : Component {
 Node& ActionPanel(Node& parent) {
     auto& panel = ui::Child(parent, "ActionPanel").Pin(Anchor::BottomRight, {-40, -36}, {480, 0});
     panel.Add<Shape>(Color::Hex("#121A30")).AddCutRect(16, TopLeftCorner | BottomRightCorner);
-    panel.Add<Column>(Column::Options{.spacing = 12, .padding = Insets::All(32), .align = Anchor::TopLeft, .stretchCross = false});
+    panel.Add<Column>(
+        Column::Options{.spacing = 12, .padding = Insets::All(32), .align = Anchor::TopLeft, .stretchCross = false});
     panel.Add<ContentSizeFitter>();
     return panel.GetNode();
 }
@@ -34,7 +35,8 @@ Button& PrimaryButton(Node& parent, const std::string& label, Action<> action) {
     box.Add<Shape>(Color::Hex("#FFB547")).AddCutRect(10, TopRightCorner | BottomLeftCorner);
     box.Add<Row>(Row::Options{.padding = Insets::Sides(32, 0), .align = Anchor::Center, .stretchCross = true});
     box.Add<LayoutElement>(LayoutElement::Values{.minWidth = 240, .minHeight = 64});
-    ui::Child(box.GetNode(), "Label").Add<Text>(label, TextStyle{.font = test::kJura, .size = 24, .valign = VAlign::Middle, .wrap = false});
+    ui::Child(box.GetNode(), "Label")
+        .Add<Text>(label, TextStyle{.font = test::kJura, .size = 24, .valign = VAlign::Middle, .wrap = false});
     return box.Add<Button>(std::move(action));
 }
 
@@ -43,7 +45,9 @@ TEST(ScreenSketch, APanelOfTextsAndAButtonHoldsAtEveryWindowShape) {
     auto& station = ui.canvas->AddChild("Station").Add<Station>();
     Node& panel = ActionPanel(*ui.canvas);
     ui::Child(panel, "Title").Add<Text>("SPACE STATION", TextStyle{.font = test::kJura, .size = 32});
-    ui::Child(panel, "Body").Add<Text>("Refills the oxygen gauge. The crew waves from the dock.", TextStyle{.font = test::kInter}).SetMaxWidth(416);
+    ui::Child(panel, "Body")
+        .Add<Text>("Refills the oxygen gauge. The crew waves from the dock.", TextStyle{.font = test::kInter})
+        .SetMaxWidth(416);
     auto& refill = PrimaryButton(panel, "REFILL", {station, [&station] { station.DeliverRessource(); }});
 
     for (glm::ivec2 window : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}, glm::ivec2{2560, 1080}}) {

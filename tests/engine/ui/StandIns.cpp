@@ -1,6 +1,6 @@
-// Stand-ins for engine pieces that this branch uses but does not build: the canvas camera's sizes, rectangle
-// intersection, textures made from pixels and the headless platform. Each part steps aside as soon as the real
-// source file is in the tree.
+// Stand-ins for engine parts that the interface uses and that are built elsewhere in the tree: the canvas sizes,
+// rectangle intersection, textures made from pixels and the headless platform. Each part steps aside as soon as the
+// real source file is in the tree.
 
 #include <algorithm>
 #include <memory>

@@ -61,10 +61,13 @@ TEST_P(Wrapping, BreaksAtSpacesIntoTheFewestLinesThatFitTheWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prose, Wrapping,
-    ::testing::Values(WrapCase{"Narrow", test::kInter, "Breathable air, and something down there that has noticed me.", 140},
-                      WrapCase{"Wide", test::kInter, "We tasuga Urma-Lefi. We ribran duamho you. You el-kema? The old station tells its story instead.", 420},
-                      WrapCase{"Cyrillic", test::kInter, "Пригодный для дыхания воздух, и что-то внизу заметило меня.", 200},
-                      WrapCase{"Titles", test::kJura, "YELLOW DWARF GAS GIANT ROCKY GARDEN ANOMALY", 180}),
+    ::testing::Values(
+        WrapCase{"Narrow", test::kInter, "Breathable air, and something down there that has noticed me.", 140},
+        WrapCase{"Wide", test::kInter,
+                 "We tasuga Urma-Lefi. We ribran duamho you. You el-kema? The old station tells its story instead.",
+                 420},
+        WrapCase{"Cyrillic", test::kInter, "Пригодный для дыхания воздух, и что-то внизу заметило меня.", 200},
+        WrapCase{"Titles", test::kJura, "YELLOW DWARF GAS GIANT ROCKY GARDEN ANOMALY", 180}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextLayout, ChineseBreaksBetweenCharactersButNeverBeforeClosingPunctuation) {
@@ -175,7 +178,8 @@ TEST(TextLayout, NewlinesBreakAndEmptyLinesKeepTheirHeight) {
     const TextBlock block = LayOutText("Power\n\nEcosystem", style, {500, 200});
     EXPECT_EQ(block.lines, 3);
     ASSERT_EQ(block.commands.size(), 2U);
-    EXPECT_FLOAT_EQ(block.commands[1].origin.y - block.commands[0].origin.y, 2 * Font::Get(test::kInter, 22)->LineHeight());
+    EXPECT_FLOAT_EQ(block.commands[1].origin.y - block.commands[0].origin.y,
+                    2 * Font::Get(test::kInter, 22)->LineHeight());
 }
 
 struct MarkupCase {
@@ -202,13 +206,16 @@ TEST_P(Markup, ReadsColourTagsAndLeavesEverythingElseAsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, Markup,
-    ::testing::Values(MarkupCase{"Plain", "Fuel 22", {{"Fuel 22", ""}}},
-                      MarkupCase{"Coloured", "Feed <color=#FFB547>H</color> here", {{"Feed ", ""}, {"H", "#FFB547"}, {" here", ""}}},
-                      MarkupCase{"Nested", "<color=#FF6B5E>a<color=#5FD3A6>b</color>c</color>", {{"a", "#FF6B5E"}, {"b", "#5FD3A6"}, {"c", "#FF6B5E"}}},
-                      MarkupCase{"Unclosed", "x <color=#5AA9FF>to the end", {{"x ", ""}, {"to the end", "#5AA9FF"}}},
-                      MarkupCase{"StrayBrackets", "a < b </color> <colour>", {{"a < b </color> <colour>", ""}}},
-                      MarkupCase{"BadColour", "<color=red>x</color>", {{"<color=red>x</color>", ""}}},
-                      MarkupCase{"WithAlpha", "<color=#FFB54780>x</color>", {{"x", "#FFB54780"}}}),
+    ::testing::Values(
+        MarkupCase{"Plain", "Fuel 22", {{"Fuel 22", ""}}},
+        MarkupCase{"Coloured", "Feed <color=#FFB547>H</color> here", {{"Feed ", ""}, {"H", "#FFB547"}, {" here", ""}}},
+        MarkupCase{"Nested",
+                   "<color=#FF6B5E>a<color=#5FD3A6>b</color>c</color>",
+                   {{"a", "#FF6B5E"}, {"b", "#5FD3A6"}, {"c", "#FF6B5E"}}},
+        MarkupCase{"Unclosed", "x <color=#5AA9FF>to the end", {{"x ", ""}, {"to the end", "#5AA9FF"}}},
+        MarkupCase{"StrayBrackets", "a < b </color> <colour>", {{"a < b </color> <colour>", ""}}},
+        MarkupCase{"BadColour", "<color=red>x</color>", {{"<color=red>x</color>", ""}}},
+        MarkupCase{"WithAlpha", "<color=#FFB54780>x</color>", {{"x", "#FFB54780"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

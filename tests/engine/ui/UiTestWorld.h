@@ -53,7 +53,9 @@ struct UiWorld {
     }
 
     static glm::vec2 Pixel(glm::vec2 canvasPoint) { return Camera::CanvasToPixel(canvasPoint); }
-    void Down(glm::vec2 at, int pointer = 0, bool right = false) { router.Handle(PointerDown{pointer, Pixel(at), right}); }
+    void Down(glm::vec2 at, int pointer = 0, bool right = false) {
+        router.Handle(PointerDown{pointer, Pixel(at), right});
+    }
     void Move(glm::vec2 at, int pointer = 0) { router.Handle(PointerMove{pointer, Pixel(at)}); }
     void Up(glm::vec2 at, int pointer = 0) { router.Handle(PointerUp{pointer, Pixel(at)}); }
     void Tap(glm::vec2 at) {
@@ -89,8 +91,8 @@ inline ::testing::AssertionResult Near(const Rect& a, const Rect& b) {
     constexpr float e = 0.05F;
     if (std::abs(a.x - b.x) < e && std::abs(a.y - b.y) < e && std::abs(a.w - b.w) < e && std::abs(a.h - b.h) < e)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "{" << a.x << ", " << a.y << ", " << a.w << ", " << a.h << "} is not {" << b.x << ", " << b.y
-                                         << ", " << b.w << ", " << b.h << "}";
+    return ::testing::AssertionFailure() << "{" << a.x << ", " << a.y << ", " << a.w << ", " << a.h << "} is not {"
+                                         << b.x << ", " << b.y << ", " << b.w << ", " << b.h << "}";
 }
 
 template <class T>

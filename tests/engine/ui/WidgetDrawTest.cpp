@@ -33,7 +33,8 @@ TEST(Shape, APanelKeepsItsCornerCutsWhenItsBoxIsResized) {
     EXPECT_EQ(polygons[0].color, Color::Hex("#121A30"));
 
     box.SetSize({500, 100});
-    ExpectPoints(CommandsOf<PolygonCommand>(ui.Draw())[0].points, {{100, 66}, {116, 50}, {600, 50}, {600, 134}, {584, 150}, {100, 150}});
+    ExpectPoints(CommandsOf<PolygonCommand>(ui.Draw())[0].points,
+                 {{100, 66}, {116, 50}, {600, 50}, {600, 134}, {584, 150}, {100, 150}});
 }
 
 TEST(Shape, AnEdgeIsDrawnAsQuadsInsideTheBox) {
@@ -83,7 +84,10 @@ TEST(CanvasGroup, FadesItsOwnNodeAndItsSubtreeButNothingAfterIt) {
     auto& panel = ui::Child(*ui.canvas, "Popup").Pin(Anchor::Center, {0, 0}, {400, 300});
     panel.GetNode().Add<CanvasGroup>().alpha = 0.5F;
     panel.GetNode().Add<Image>(Color::Hex("#121A30"));
-    ui::Child(panel.GetNode(), "Text").Stretch().GetNode().Add<Text>("Hello", TextStyle{.font = test::kInter, .color = Color::Hex("#F2EBDD")});
+    ui::Child(panel.GetNode(), "Text")
+        .Stretch()
+        .GetNode()
+        .Add<Text>("Hello", TextStyle{.font = test::kInter, .color = Color::Hex("#F2EBDD")});
     ui::Child(*ui.canvas, "After").Pin(Anchor::TopLeft, {0, 0}, {10, 10}).GetNode().Add<Image>(Color{1, 1, 1, 1});
     const auto layer = ui.Draw();
     auto quads = CommandsOf<QuadCommand>(layer);
@@ -98,7 +102,8 @@ TEST(CanvasGroup, FadesItsOwnNodeAndItsSubtreeButNothingAfterIt) {
 TEST(Text, DrawsItsLinesInItsBoxTintedByItsGraphicColour) {
     UiWorld ui;
     auto& box = ui::Child(*ui.canvas, "Label").Pin(Anchor::TopLeft, {200, 100}, {300, 40});
-    auto& text = box.GetNode().Add<Text>("FUEL", TextStyle{.font = test::kJura, .size = 24, .color = Color::Hex("#F2EBDD")});
+    auto& text =
+        box.GetNode().Add<Text>("FUEL", TextStyle{.font = test::kJura, .size = 24, .color = Color::Hex("#F2EBDD")});
     text.color = {1, 1, 1, 0.5F};
     auto texts = CommandsOf<TextCommand>(ui.Draw());
     ASSERT_EQ(texts.size(), 1U);
@@ -146,8 +151,8 @@ TEST(Button, FadesItsTintToTheStateItIsIn) {
     button.SetInteractable(false);
     ui.Frame(10);
     EXPECT_EQ(shape.tint, button.tints.disabled);
-    EXPECT_EQ(states, (std::vector<Selectable::State>{Selectable::State::Hover, Selectable::State::Pressed, Selectable::State::Hover,
-                                                      Selectable::State::Disabled}));
+    EXPECT_EQ(states, (std::vector<Selectable::State>{Selectable::State::Hover, Selectable::State::Pressed,
+                                                      Selectable::State::Hover, Selectable::State::Disabled}));
 }
 
 } // namespace
