@@ -9,6 +9,7 @@ struct PointerEvent {
     int pointer = 0;    // 0: the left button or the first finger; 1: the right button; 10 on: later fingers
     bool right = false; // the right button
     glm::vec2 position{0};
+    glm::vec2 pixel{0};         // the same position in window pixels, for cameras that look into the world
     glm::vec2 pressPosition{0}; // where this pointer went down
     glm::vec2 delta{0};         // since this pointer's previous event
     float wheel = 0;            // notches; positive zooms in

@@ -44,6 +44,7 @@ PointerEvent PointerRouter::EventFor(int pointer, const Pointer& state, glm::vec
     event.pointer = pointer;
     event.right = state.right;
     event.position = position;
+    event.pixel = Camera::CanvasToPixel(position);
     event.pressPosition = state.pressPosition;
     event.delta = position - state.position;
     event.pressTime = state.pressTime;
@@ -124,6 +125,7 @@ void PointerRouter::Turn(const Wheel& e) {
     if (!Usable(target)) return;
     PointerEvent event;
     event.position = event.pressPosition = at;
+    event.pixel = e.position;
     event.wheel = e.notches;
     dynamic_cast<PointerWheelHandler*>(target)->OnWheel(event);
 }

@@ -16,8 +16,12 @@ namespace {
 /// A game component that hears everything, as cargo stacks and the map will.
 struct Listener : Component, PointerPressHandler, PointerDragHandler {
     std::vector<std::string>* log = nullptr;
+    glm::vec2 pressPixel{0};
     void Say(const std::string& what) const { log->push_back(GetNode().Name() + " " + what); }
-    void OnPointerDown(const PointerEvent& e) override { Say("down " + std::to_string(e.pointer)); }
+    void OnPointerDown(const PointerEvent& e) override {
+        pressPixel = e.pixel;
+        Say("down " + std::to_string(e.pointer));
+    }
     void OnPointerUp(const PointerEvent& e) override { Say("up " + std::to_string(e.pointer)); }
     void OnClick(const PointerEvent& /*e*/) override { Say("click"); }
     void OnBeginDrag(const PointerEvent& /*e*/) override { Say("begin drag"); }
@@ -74,6 +78,7 @@ TEST_F(PointerRouting, ThePressedControlKeepsTheReleaseAfterBeingReparentedOrMov
 
     // Lifted into the layer above the slots and carried to another control.
     ui.Down({150, 150});
+    EXPECT_EQ(stack.pressPixel, UiWorld::Pixel({150, 150}));
     stack.GetNode().SetParent(layer.GetNode());
     ui.Move({400, 150});
     RectOf(stack.GetNode()).SetPosition({600, 100});
