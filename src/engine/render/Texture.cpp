@@ -57,6 +57,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     if (!pixels) return nullptr;
     auto texture = FromPixels(width, height, std::move(*pixels));
     texture->path_ = path;
+    std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
     cache[path] = texture;
     return texture;
 }
