@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -26,17 +27,22 @@ std::vector<Ref<Camera>>& Cameras() {
     return cameras;
 }
 
+// Which camera shows each subtree: its content, or for a camera without one, its own node's children.
+using Claims = std::unordered_map<const Node*, const Camera*>;
+
 // Draws a node, then its children between its drawables' BeginChildren and EndChildren (closed in reverse order,
-// so that what they open nests).
-void DrawSubtree(Node& node, DrawContext& context) {
+// so that what they open nests). A subtree within that another camera shows is that camera's alone: drawn twice,
+// it would also show in the wrong units. Two cameras may still show the same content.
+void DrawSubtree(Node& node, DrawContext& context, const Claims& claims, bool top = false) {
     if (!node.ActiveInTree()) return;
+    if (auto claim = claims.find(&node); !top && claim != claims.end() && claim->second != &context.camera) return;
     std::vector<Drawable*> drawables;
     for (auto* component : node.Components())
         if (auto* drawable = dynamic_cast<Drawable*>(component); drawable && component->IsActive())
             drawables.push_back(drawable);
     for (auto* drawable : drawables) drawable->Draw(context);
     for (auto* drawable : drawables) drawable->BeginChildren(context);
-    for (auto* child : node.Children()) DrawSubtree(*child, context);
+    for (auto* child : node.Children()) DrawSubtree(*child, context, claims);
     for (auto it = drawables.rbegin(); it != drawables.rend(); ++it) (*it)->EndChildren(context);
 }
 
@@ -115,6 +121,8 @@ DrawList Camera::BuildFrame(World& /*world*/) {
     for (auto& camera : cameras)
         if (camera->IsActive()) order.push_back(camera.Get());
     std::stable_sort(order.begin(), order.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    Claims claims;
+    for (Camera* camera : order) claims.emplace(camera->content ? camera->content.Get() : &camera->GetNode(), camera);
 
     for (Camera* camera : order) {
         DrawLayer& layer = frame.layers.emplace_back();
@@ -123,9 +131,9 @@ DrawList Camera::BuildFrame(World& /*world*/) {
         layer.tiltShift = camera->tiltShift;
         DrawContext context{layer, *camera, PixelsPerUnit(*camera), 1};
         if (Node* content = camera->content.Get())
-            DrawSubtree(*content, context);
+            DrawSubtree(*content, context, claims, true);
         else
-            for (auto* child : camera->GetNode().Children()) DrawSubtree(*child, context);
+            for (auto* child : camera->GetNode().Children()) DrawSubtree(*child, context, claims);
     }
     return frame;
 }

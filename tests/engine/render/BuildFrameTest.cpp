@@ -155,3 +155,36 @@ TEST_F(BuildFrame, ADrawableLearnsThePixelsPerCanvasUnit) {
     (void)Camera::BuildFrame(world);
     EXPECT_FLOAT_EQ(probe.seen, 900.0F / 800.0F);
 }
+
+TEST_F(BuildFrame, ASubtreeThatAnotherCameraShowsIsDrawnOnlyByIt) {
+    // The interface camera shows everything under the scene's root, map and minimap included; those are other
+    // cameras' to show.
+    Node& root = world.SceneRoot().AddChild("root");
+    AddCamera(root, 10);
+    Record(root.AddChild("button"), "button");
+    Node& map = root.AddChild("map");
+    Record(map.AddChild("planet"), "planet");
+    Node& mapCamera = root.AddChild("map camera");
+    AddCamera(mapCamera, 0).content = &map;
+    Node& minimap = root.AddChild("minimap");
+    AddCamera(minimap, 5);
+    Record(minimap.AddChild("dot"), "dot");
+    world.FlushPending();
+
+    const DrawList frame = Camera::BuildFrame(world);
+    ASSERT_EQ(frame.layers.size(), 3U);
+    EXPECT_EQ(Marks(frame.layers[0]), (Log{"planet"}));
+    EXPECT_EQ(Marks(frame.layers[1]), (Log{"dot"}));
+    EXPECT_EQ(Marks(frame.layers[2]), (Log{"button"}));
+
+    // A second camera on the map shows it too.
+    Node& closeUp = world.SceneRoot().AddChild("close-up camera");
+    AddCamera(closeUp, 1).content = &map;
+    world.FlushPending();
+    EXPECT_EQ(Marks(Camera::BuildFrame(world).layers[1]), (Log{"planet"}));
+
+    // Once no camera shows the map, it is the interface camera's again.
+    mapCamera.SetActive(false);
+    closeUp.SetActive(false);
+    EXPECT_EQ(Marks(Camera::BuildFrame(world).layers[1]), (Log{"button", "planet"}));
+}
