@@ -110,6 +110,7 @@ void Renderer::Draw(const DrawList& frame, glm::ivec2 pixels, uint32_t framebuff
     glClear(GL_COLOR_BUFFER_BIT);
     // Layers are flat paintings over one another: no depth buffer, painter's order within each.
     for (const DrawLayer& layer : frame.layers) {
+        if (layer.commands.empty()) continue; // an empty layer with effects would still cost two full passes
         if (!PostEffects::Needed(layer)) {
             r.DrawLayer(layer, pixels);
             continue;
