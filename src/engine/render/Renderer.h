@@ -10,9 +10,9 @@
 
 namespace engine {
 
-/// Draws a frame with OpenGL ES 3 into the framebuffer that is bound when asked, layer over layer in painter's
-/// order. It needs a current context for its whole life, and one renderer draws at a time: the GPU copies of
-/// pictures belong to it, and go with it.
+/// Draws a frame with OpenGL ES 3 into a framebuffer, layer over layer and each layer in painter's order; there is
+/// no depth buffer, so a layer's clearDepth has nothing to clear. It needs a current context for its whole life,
+/// and one renderer draws at a time: the GPU copies of pictures belong to it, and go with it.
 class Renderer {
 public:
     Renderer();
