@@ -1,8 +1,14 @@
 #include "frontend/Application.h"
 
+#include "core/AssetLoaders.h"
 #include "engine/App.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/files/Assets.h"
 #include "engine/files/SettingsStore.h"
+#include "engine/input/Buttons.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Texture.h"
 #include "frontend/Scenes.h"
 
 namespace {
@@ -10,19 +16,29 @@ Application* current = nullptr;
 }
 
 Application::Application(engine::Platform& platform, Options options)
-    : platform_(platform), options_(std::move(options)), world_(std::make_unique<engine::World>()) {
+    : platform_(platform), options_(std::move(options)), buttons_(std::make_unique<engine::Buttons>()),
+      pointers_(std::make_unique<engine::PointerRouter>()), world_(std::make_unique<engine::World>()) {
     current = this;
+    // Tests and the playtest driver listen to nothing: only a real window gets a sound device.
+    audio_ = platform.IsHeadless() ? engine::AudioDevice::OpenSilent() : engine::AudioDevice::OpenDefault();
+    audio_->Attach(*world_);
+    InstallAssetLoaders(engine::Texture::Load);
     engine::SettingsStore::Open(SaveFolder() / "settings.json");
-    quitListener_ = engine::InputHub::Current().Listen([this](const engine::InputEvent& event) {
+    if (auto bindings = engine::Assets::ReadJson("Data/Bindings.json"))
+        buttons_->SetBindings(engine::Bindings::FromJson(*bindings, "Data/Bindings.json"));
+    inputListener_ = engine::InputHub::Current().Listen([this](const engine::InputEvent& event) {
         if (std::holds_alternative<engine::QuitRequested>(event)) quitting_ = true;
+        buttons_->Feed(event);
+        pointers_->Handle(event);
     });
     RegisterScenes(*world_);
     world_->LoadSceneNow(options_.firstScene);
 }
 
 Application::~Application() {
-    engine::InputHub::Current().Forget(quitListener_);
+    engine::InputHub::Current().Forget(inputListener_);
     world_.reset();
+    audio_.reset();
     current = nullptr;
 }
 

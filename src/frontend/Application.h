@@ -10,8 +10,11 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+class AudioDevice;
+class Buttons;
 class Platform;
-}
+class PointerRouter;
+} // namespace engine
 
 /// The game as a whole, on whichever platform it is given: the world, the settings store in the save folder,
 /// the scenes, and the boot into the splash. The game's main(), the playtest driver, the tests and the benchmark
@@ -48,7 +51,10 @@ public:
 private:
     engine::Platform& platform_;
     Options options_;
+    std::unique_ptr<engine::AudioDevice> audio_;
+    std::unique_ptr<engine::Buttons> buttons_;
+    std::unique_ptr<engine::PointerRouter> pointers_;
     std::unique_ptr<engine::World> world_;
-    int quitListener_ = 0;
+    int inputListener_ = 0;
     bool quitting_ = false;
 };

@@ -2,12 +2,26 @@
 
 #include "core/ContentReport.h"
 
-void RenderingReference::OnWake() {
-    if (RenderingData) return;
-    ContentReport report(kAsset);
-    RenderingData = RenderingReferenceData::Load(kAsset, report);
+namespace {
+std::shared_ptr<const RenderingReferenceData> ReadLook() {
+    ContentReport report(RenderingReference::kAsset);
+    auto look = RenderingReferenceData::Load(RenderingReference::kAsset, report);
     // Mistakes were logged; the defaults keep the game drawable meanwhile.
-    if (!RenderingData) RenderingData = std::make_shared<RenderingReferenceData>();
+    return look ? look : std::make_shared<RenderingReferenceData>();
+}
+
+const std::shared_ptr<const RenderingReferenceData>& FileLook() {
+    static const auto look = ReadLook();
+    return look;
+}
+} // namespace
+
+void RenderingReference::OnWake() {
+    if (!RenderingData) RenderingData = FileLook();
+}
+
+const RenderingReferenceData& RenderingReference::Look() {
+    return Instance && Instance->RenderingData ? *Instance->RenderingData : *FileLook();
 }
 
 void RenderingReference::OnEnable() { Instance = this; }

@@ -15,6 +15,10 @@ public:
 
     static inline engine::Ref<RenderingReference> Instance;
 
+    /// The look data in force: the published instance's, or, while a scene is still being built and nothing is
+    /// published yet, the file's, read once.
+    [[nodiscard]] static const RenderingReferenceData& Look();
+
 protected:
     void OnWake() override;
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,7 +52,7 @@ public:
 private:
     void Frame();
 
-    std::unique_ptr<engine::HeadlessPlatform> platform_;
+    engine::HeadlessPlatform* platform_ = nullptr; // installed as the current platform, which owns it
     std::unique_ptr<Application> application_;
     std::vector<std::string> errors_;
     int logListener_ = 0;

@@ -52,6 +52,12 @@ void Buttons::SetBindings(Bindings bindings) {
 }
 
 void Buttons::Feed(const InputEvent& event) {
+    const bool pressed = std::holds_alternative<PointerDown>(event) || std::holds_alternative<PadButtonDown>(event) ||
+                         (std::holds_alternative<KeyDown>(event) && !std::get<KeyDown>(event).repeat);
+    if (pressed) {
+        Press(any_);
+        Release(any_); // "went down" is all that is asked of it
+    }
     if (auto* down = std::get_if<KeyDown>(&event)) {
         if (!down->repeat) Set(keys_, Lower(down->key), true);
     } else if (auto* up = std::get_if<KeyUp>(&event)) {

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] bool GetKeyDown(std::string_view key) const { return IsDown(Key(key)); }
     [[nodiscard]] bool GetKey(std::string_view key) const { return Key(key).held; }
     [[nodiscard]] bool GetKeyUp(std::string_view key) const { return IsUp(Key(key)); }
+    /// Some key, gamepad button, mouse button or finger went down.
+    [[nodiscard]] bool AnyDown() const { return IsDown(any_); }
 
 private:
     static constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
@@ -69,6 +71,7 @@ private:
     Bindings bindings_;
     std::map<std::string, Edge, std::less<>> keys_, pad_, buttons_; // keys by lower-case name
     std::map<std::string, float, std::less<>> sticks_;
+    Edge any_;
     mutable std::set<std::string, std::less<>> reported_;
     Buttons* previous_ = nullptr;
     bool registered_ = false;

@@ -206,6 +206,18 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) { scene
 
 void World::LoadScene(const std::string& name) { pendingScene_ = name; }
 
+std::shared_ptr<World::BackgroundLoad> World::LoadSceneInBackground(const std::string& name) {
+    auto load = std::make_shared<BackgroundLoad>();
+    load->scene = name;
+    return load;
+}
+
+void World::BackgroundLoad::AllowActivation() {
+    if (allowed) return;
+    allowed = true;
+    Current().LoadScene(scene);
+}
+
 void World::LoadSceneNow(const std::string& name) { SwapScene(name); }
 
 void World::SwapScene(const std::string& name) {

@@ -65,6 +65,16 @@ public:
     void RegisterScene(const std::string& name, SceneBuilder builder);
     /// Loads between frames: the current scene's root goes, along with everything under it.
     void LoadScene(const std::string& name);
+    /// A scene readied in the background, shown only once allowed. Scenes build in a moment here, so the load
+    /// stands ready at once, at 0.9 of its progress as engines report a held load; allowing it loads the scene
+    /// between frames.
+    struct BackgroundLoad {
+        std::string scene;
+        bool allowed = false;
+        [[nodiscard]] float Progress() const { return allowed ? 1.0F : 0.9F; }
+        void AllowActivation();
+    };
+    std::shared_ptr<BackgroundLoad> LoadSceneInBackground(const std::string& name);
     /// Loads now. Used by a game's start and by tests.
     void LoadSceneNow(const std::string& name);
     [[nodiscard]] const std::string& SceneName() const { return sceneName_; }

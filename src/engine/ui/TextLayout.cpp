@@ -141,8 +141,9 @@ TextBlock LayOutText(std::string_view markup, const TextStyle& style, glm::vec2 
     std::string text;
     std::vector<Run> runs;
     for (auto& span : ParseMarkup(markup)) {
-        runs.push_back({text.size(), text.size() + span.text.size(), span.color});
-        text += span.text;
+        const std::string shown = style.capitals ? utf8::Upper(span.text) : span.text;
+        runs.push_back({text.size(), text.size() + shown.size(), span.color});
+        text += shown;
     }
     if (text.empty()) return block;
     const Font* font = Font::Get(style.font, style.size);

@@ -26,6 +26,7 @@ struct TextStyle {
     bool wrap = true;
     int maxLines = 0;
     float lineSpacing = 1;
+    bool capitals = false; // shown in capitals, whatever the text says
 };
 
 /// A block of text laid out in a box: one command per line and colour run, placed relative to the box's top left.

@@ -1,0 +1,40 @@
+#include "frontend/menu/MainMenu.h"
+
+#include <filesystem>
+
+#include "core/Constant.h"
+#include "engine/input/Buttons.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frontend/Application.h"
+#include "screens/FadeToBlack.h"
+#include "screens/LanguageDictionary.h"
+#include "screens/popup/PopupConfirm.h"
+#include "screens/popup/PopupManager.h"
+
+void MainMenu::OnFirstFrame() {
+    const bool saved = std::filesystem::exists(Application::Current().SaveFolder() / "vastrinevexil.sav");
+    for (auto& button : {ui.ContinueButtonMobile, ui.ContinueButtonPC})
+        if (button) button->SetInteractable(saved);
+    if (ui.BuildNumber) ui.BuildNumber->Set(std::string("Version : ") + VV_VERSION);
+}
+
+void MainMenu::OnFrame() {
+    // Escape released in the menu asks to quit; but the press that closed a popup has done its work.
+    auto& input = engine::Buttons::Current();
+    if (input.GetButtonDown("Escape")) escapeTakenByPopup_ = PopupManager::Instance && PopupManager::Instance->RemainsModalPopups;
+    if (input.GetButtonUp("Escape") && !escapeTakenByPopup_) QuitGame();
+}
+
+void MainMenu::QuitGame() {
+    if (!ui.PopupConfirmAction) return;
+    const auto question = LanguageDictionary::Instance->GetInterfaceDesc("confirmQuit", {});
+    ui.PopupConfirmAction->Show(question, engine::Action<>(*this, [this] {
+        if (ui.FadeToBlack) ui.FadeToBlack->StartFadeToBlack(engine::Action<>(*this, [this] { LoadSplashScreen(); }));
+        // On a desktop the application ends at once rather than showing the splash on the way out.
+        Application::Current().Quit();
+    }));
+}
+
+void MainMenu::LoadSplashScreen() { engine::World::Current().LoadScene(Constant::SPLASH_SCREEN_SCENE); }

@@ -1,0 +1,138 @@
+// The title screen's look: the backdrop, a gas giant turning on the right with its small moon, the Nomad
+// drifting past, the name in spaced capitals, and the column of buttons.
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LinearLayout.h"
+#include "engine/ui/Planet.h"
+#include "engine/ui/Shape.h"
+#include "engine/ui/Text.h"
+#include "frontend/menu/MainMenu.h"
+#include "frontend/menu/TitleScenery.h"
+#include "screens/FadeToBlack.h"
+#include "screens/kit/Kit.h"
+#include "screens/kit/Theme.h"
+#include "screens/popup/PopupConfirm.h"
+#include "screens/popup/PopupManager.h"
+
+using namespace engine;
+
+namespace {
+
+void Backdrop(Node& screen) {
+    auto& rect = ui::Child(screen, "Backdrop");
+    rect.Stretch();
+    auto& image = rect.Add<Image>(Texture::Load("Texture/Backdrops/Title.png"));
+    image.color = Color{1, 1, 1, 1};
+    image.raycastTarget = false;
+}
+
+void Scenery(Node& screen) {
+    // Placed from the right edge, so a wider window shows more space on the left, never a cut planet.
+    auto& giant = ui::Child(screen, "GasGiant");
+    giant.Pin(Anchor::Right, {160, 160}, {820, 820});
+    auto& planet = giant.Add<Planet>();
+    planet.surface = Texture::Load("Texture/Planets/GasGiantTitle.png");
+    planet.turnSpeed = 0.018F;
+    planet.atmosphere = Color::Hex("#FFC98A").WithAlpha(0.55F);
+    planet.lightDirection = {-0.75F, 0.55F, 0.45F};
+    planet.raycastTarget = false;
+
+    auto& moonRect = ui::Child(screen, "Moon");
+    moonRect.Pin(Anchor::Right, {-720, 220}, {78, 78});
+    auto& moon = moonRect.Add<Planet>();
+    moon.surface = Texture::Load("Texture/Planets/RockyMoonTitle.png");
+    moon.turnSpeed = 0.05F;
+    moon.lightDirection = {-0.75F, 0.55F, 0.45F};
+    moon.raycastTarget = false;
+
+    auto& glint = ui::Child(screen, "Glint");
+    glint.Pin(Anchor::TopRight, {-110, 70}, {56, 56});
+    glint.Add<Image>(Texture::Load("Texture/Fx/StarSparkle.png")).raycastTarget = false;
+    glint.Add<Twinkle>();
+
+    auto& ship = ui::Child(screen, "Nomad");
+    ship.Pin(Anchor::TopRight, {-360, 90}, {460, 230});
+    auto& thrustRect = ui::Child(ship.GetNode(), "Thrust");
+    thrustRect.Stretch();
+    auto& thrust = thrustRect.Add<Image>(Texture::Load("Texture/Ships/NomadThrust.png"));
+    thrust.preserveAspect = true;
+    thrust.blend = Blend::Additive;
+    thrust.raycastTarget = false;
+    auto& hullRect = ui::Child(ship.GetNode(), "Hull");
+    hullRect.Stretch();
+    auto& hull = hullRect.Add<Image>(Texture::Load("Texture/Ships/Nomad.png"));
+    hull.preserveAspect = true;
+    hull.raycastTarget = false;
+    ship.Add<DriftingShip>().thrust = thrust;
+}
+
+// One word of the name, its letters spaced as on a poster.
+void SpacedWord(Node& parent, const std::string& name, const std::string& word, Color color) {
+    auto& row = ui::Child(parent, name);
+    row.Add<Row>(Row::Options{.spacing = 14});
+    for (char letter : word) {
+        auto& text = kit::Caption(row.GetNode(), std::string(1, letter), std::string(1, letter), 84, kit::Face::Title, color);
+        text.SetWrap(false).GrowWithText(true, true);
+    }
+}
+
+void Title(Node& screen) {
+    auto& block = ui::Child(screen, "Title");
+    block.Pin(Anchor::TopLeft, {96, 70}, {600, 240});
+    SpacedWord(block.GetNode(), "Vastrine", "VASTRINE", theme::Ink);
+    SpacedWord(block.GetNode(), "Vexil", "VEXIL", theme::Amber);
+    block.Add<Column>(Column::Options{.spacing = -8});
+    auto& rule = ui::Child(screen, "Rule");
+    rule.Pin(Anchor::TopLeft, {100, 282}, {150, 3});
+    rule.Add<Image>(theme::Amber).raycastTarget = false;
+}
+
+void Buttons(Node& screen, MainMenu& menu) {
+    auto& column = ui::Child(screen, "Buttons");
+    column.Pin(Anchor::TopLeft, {100, 326}, {340, 5 * theme::ButtonHeight + 4 * 16});
+    column.Add<Column>(Column::Options{.spacing = 16});
+    Node& buttons = column.GetNode();
+    menu.ui.ContinueButtonPC = kit::PrimaryButton(buttons, "ContinueGame", "continue", {});
+    menu.ui.ContinueButtonMobile = menu.ui.ContinueButtonPC;
+    // Starting and tuning a run come with the run itself; until then these wait, plainly unavailable.
+    for (auto [name, key] : {std::pair{"NewGame", "newGame"}, {"QuickGame", "quickGame"}, {"ShowOptions", "options"}})
+        kit::Button(buttons, name, key, {}).SetInteractable(false);
+    kit::Button(buttons, "QuitGame", "quit", HANDLER(menu, QuitGame));
+
+    menu.ui.BuildNumber = kit::Caption(screen, "BuildNumber", "", theme::SmallSize, kit::Face::Reading, theme::QuietInk);
+    menu.ui.BuildNumber->Box().Pin(Anchor::BottomLeft, {100, -36}, {400, 28});
+}
+
+PopupConfirm& ConfirmPopup(Node& canvas) {
+    auto& popup = kit::AddPopup<PopupConfirm>(canvas, "PopupConfirmAction", {560, 250});
+    Node& panel = *popup.GetNode().FindChild("Panel");
+    auto& question = kit::Caption(panel, "Description", "", theme::ReadingSize);
+    question.Box().Stretch({40, 40, 40, 110});
+    question.SetAlign(HAlign::Center, VAlign::Middle);
+    popup.Description = question;
+    auto& answers = ui::Child(panel, "Answers");
+    answers.Pin(Anchor::Bottom, {0, -30}, {480, theme::ButtonHeight});
+    answers.Add<Row>(Row::Options{.spacing = 20, .fillMain = true});
+    popup.EscapeButton = kit::Button(answers.GetNode(), "Cancel", "cancel", HANDLER(popup, Cancel));
+    popup.ValidateButton = kit::PrimaryButton(answers.GetNode(), "Confirm", "confirm", HANDLER(popup, Confirm));
+    return popup;
+}
+
+} // namespace
+
+MainMenu& MainMenu::Build(Node& canvas) {
+    auto& screen = ui::Child(canvas, "MainMenu");
+    screen.Stretch();
+    auto& menu = screen.Add<MainMenu>();
+    Backdrop(screen.GetNode());
+    Scenery(screen.GetNode());
+    Title(screen.GetNode());
+    Buttons(screen.GetNode(), menu);
+
+    canvas.GetInParents<PopupManager>()->ModalPanelPopup = kit::ModalBackdrop(canvas);
+    menu.ui.PopupConfirmAction = ConfirmPopup(canvas);
+    menu.ui.FadeToBlack = FadeToBlack::Build(canvas);
+    return menu;
+}

@@ -1,0 +1,37 @@
+#include "frontend/splash/GameSplashScreen.h"
+
+#include <chrono>
+
+#include "core/Constant.h"
+#include "engine/anim/Animator.h"
+#include "engine/files/SettingsStore.h"
+#include "engine/input/Buttons.h"
+
+namespace {
+double SecondsSinceStart() {
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+} // namespace
+
+void GameSplashScreen::OnFirstFrame() { LoadMainMenu(); }
+
+engine::Routine GameSplashScreen::LoadMainMenu() {
+    auto& settings = engine::SettingsStore::Current();
+    settings.SetFloat("StartTime", static_cast<float>(SecondsSinceStart()));
+    settings.Save();
+    _async = engine::World::Current().LoadSceneInBackground(Constant::MAIN_MENU_SCENE);
+    while (_async->Progress() < 0.8F) co_await engine::Seconds{0.1};
+    if (Animator) Animator->Play("FadeSplashScreen_In");
+}
+
+void GameSplashScreen::ShowMainMenu() {
+    if (_async) _async->AllowActivation();
+}
+
+void GameSplashScreen::OnFrame() {
+    if (!canSkip || !engine::Buttons::Current().AnyDown()) return;
+    canSkip = false;
+    if (Animator) Animator->speed = 0;
+    ShowMainMenu();
+}
