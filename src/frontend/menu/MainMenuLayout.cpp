@@ -115,8 +115,11 @@ PopupConfirm& ConfirmPopup(Node& canvas) {
     auto& answers = ui::Child(panel, "Answers");
     answers.Pin(Anchor::Bottom, {0, -30}, {480, theme::ButtonHeight});
     answers.Add<Row>(Row::Options{.spacing = 20, .fillMain = true});
-    popup.EscapeButton = kit::Button(answers.GetNode(), "Cancel", "cancel", HANDLER(popup, Cancel));
-    popup.ValidateButton = kit::PrimaryButton(answers.GetNode(), "Confirm", "confirm", HANDLER(popup, Confirm));
+    auto& cancel = kit::Button(answers.GetNode(), "Cancel", "cancel", HANDLER(popup, Cancel));
+    auto& confirm = kit::PrimaryButton(answers.GetNode(), "Confirm", "confirm", HANDLER(popup, Confirm));
+    for (auto* button : {&cancel, &confirm}) RectOf(button->GetNode()).SetSize({230, theme::ButtonHeight});
+    popup.EscapeButton = cancel;
+    popup.ValidateButton = confirm;
     return popup;
 }
 
