@@ -66,6 +66,12 @@ void Scenery(Node& screen) {
     hull.preserveAspect = true;
     hull.raycastTarget = false;
     ship.Add<DriftingShip>().thrust = thrust;
+
+    auto& composition = screen.Add<TitleComposition>();
+    composition.giant = giant;
+    composition.moon = moonRect;
+    composition.ship = ship;
+    composition.glint = glint;
 }
 
 // One word of the name, its letters spaced as on a poster.

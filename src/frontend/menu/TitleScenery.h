@@ -16,12 +16,29 @@ public:
     float sway = 10;     // canvas units along its course
     float period = 9;    // seconds for one bob
 
+    /// Takes where the ship stands now as the middle of its drift.
+    void Rehome();
+
 protected:
     void OnWake() override;
     void OnFrame() override;
 
 private:
     glm::vec2 home_{0};
+};
+
+/// Keeps the scenery of the title screen in the room right of the buttons, whatever the window's shape: the gas
+/// giant grows with that room and keeps its moon, the ship and the glint placed around it.
+class TitleComposition final : public engine::Component {
+public:
+    engine::Ref<engine::RectTransform> giant, moon, ship, glint;
+    float buttonsRight = 460; // canvas units taken by the title and the buttons
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    float laidOutFor_ = -1;
 };
 
 /// A star's glint that swells and fades now and then.
