@@ -17,7 +17,7 @@ const std::shared_ptr<const RenderingReferenceData>& FileLook() {
 } // namespace
 
 void RenderingReference::OnWake() {
-    if (!RenderingData) RenderingData = FileLook();
+    if (!RenderingData) RenderingData = ReadLook();
 }
 
 const RenderingReferenceData& RenderingReference::Look() {

@@ -33,11 +33,13 @@ void PopupManager::OnFrame() {
         auto* popup = ref.Get();
         if (!popup || popup->IsVisible || now < popup->StartHide + PopupHideDuration) continue;
         if (std::find(retired.begin(), retired.end(), popup) != retired.end()) continue;
-        popup->EndHide();
+        // Back under its own parent before its hide ends: under a backdrop that has already faded away the popup
+        // would be inactive, and would come back active, though hidden, once moved.
         if (popup->IsModal) {
             popup->SetInitialParent();
             if (auto* next = LastModalOtherThan(*popup)) next->SetModalParent();
         }
+        popup->EndHide();
         retired.push_back(popup);
     }
     std::erase_if(Popups, [&](auto& ref) {

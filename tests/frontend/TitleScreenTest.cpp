@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "TestGame.h"
+
+TEST(Splash, GivesWayToTheTitleScreen) {
+    TestGame game;
+    EXPECT_EQ(game.Scene(), "1_SplashScreen");
+    game.Wait(5);
+    EXPECT_EQ(game.Scene(), "2_MainMenuConsole");
+}
+
+TEST(Splash, CanBeSkippedOnceTheMarkShows) {
+    TestGame game;
+    game.Wait(0.5);
+    game.Key("Space");
+    game.Wait(0.2);
+    EXPECT_EQ(game.Scene(), "2_MainMenuConsole");
+}
+
+TEST(Splash, AKeyBeforeTheMarkShowsSkipsNothing) {
+    TestGame game;
+    game.Key("Space");
+    game.Wait(0.2);
+    EXPECT_EQ(game.Scene(), "1_SplashScreen");
+}
+
+TEST(TitleScreen, ShowsItsButtonsAndOffersContinueOnlyWithASave) {
+    auto game = TestGame::AtTitle();
+    EXPECT_TRUE(game->CanTap("QuitGame"));
+    EXPECT_FALSE(game->CanTap("ContinueGame")) << "no run is saved";
+    bool version = false;
+    const auto screen = game->Look();
+    EXPECT_TRUE(screen["errors"].empty());
+    for (auto& text : screen["texts"]) {
+        EXPECT_TRUE(text["fits"].get<bool>()) << text.dump();
+        version |= text["text"].get<std::string>().starts_with("Version : ");
+    }
+    EXPECT_TRUE(version);
+}
+
+TEST(TitleScreen, QuitAsksFirstAndCancelKeepsTheGame) {
+    auto game = TestGame::AtTitle();
+    game->Tap("QuitGame");
+    game->Wait(0.3);
+    EXPECT_EQ(game->Popups(), std::vector<std::string>{"PopupConfirmAction"});
+    EXPECT_FALSE(game->CanTap("QuitGame")) << "the backdrop stops taps meant for the menu";
+    game->Tap("Cancel");
+    game->Wait(0.5);
+    EXPECT_TRUE(game->Popups().empty());
+    EXPECT_FALSE(game->Ended());
+    EXPECT_TRUE(game->CanTap("QuitGame"));
+
+    game->Tap("QuitGame");
+    game->Wait(0.3);
+    game->Tap("Confirm");
+    EXPECT_TRUE(game->Ended());
+}
+
+TEST(TitleScreen, EscapeAsksToQuitAndTheEscapeThatClosesThePopupDoesNotAskAgain) {
+    auto game = TestGame::AtTitle();
+    game->Key("Escape");
+    game->Wait(0.3);
+    EXPECT_EQ(game->Popups(), std::vector<std::string>{"PopupConfirmAction"});
+    game->Key("Escape");
+    game->Wait(0.5);
+    EXPECT_TRUE(game->Popups().empty());
+    EXPECT_FALSE(game->Ended());
+}
+
+TEST(TitleScreen, ReturnConfirmsTheQuestionOnce) {
+    auto game = TestGame::AtTitle();
+    game->Key("Escape");
+    game->Wait(0.3);
+    game->Key("Return");
+    EXPECT_TRUE(game->Ended());
+}
+
+TEST(TitleScreen, HoldsAtEveryWindowShape) {
+    for (glm::ivec2 size : {glm::ivec2{800, 600}, {1024, 768}, {1280, 720}, {2560, 1080}, {3840, 2160}}) {
+        TestGame game(size);
+        game.Wait(4);
+        ASSERT_EQ(game.Scene(), "2_MainMenuConsole");
+        const auto screen = game.Look();
+        for (auto& text : screen["texts"]) EXPECT_TRUE(text["fits"].get<bool>()) << size.x << "x" << size.y << " " << text.dump();
+        EXPECT_TRUE(game.CanTap("QuitGame")) << size.x << "x" << size.y;
+    }
+}
