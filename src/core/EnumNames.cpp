@@ -3,17 +3,18 @@
 #include <array>
 
 // Each entry is written once, from the identifier itself, so a name cannot drift from its value.
-#define VV_NAME(E, value) EnumName<E>{E::value, #value}
+#define VV_NAME(E, value)                                                                                              \
+    EnumName<E> { E::value, #value }
 
 namespace {
 
 constexpr std::array kResourceTypes{
-    VV_NAME(ResourceType, undef),    VV_NAME(ResourceType, Iron),     VV_NAME(ResourceType, Carbon),
-    VV_NAME(ResourceType, Oxygen),   VV_NAME(ResourceType, Hydrogen), VV_NAME(ResourceType, Helium),
-    VV_NAME(ResourceType, Silicon),  VV_NAME(ResourceType, Thorium),  VV_NAME(ResourceType, Cobalt),
-    VV_NAME(ResourceType, Gold),     VV_NAME(ResourceType, Tungsten), VV_NAME(ResourceType, Copper),
-    VV_NAME(ResourceType, Hafnium),  VV_NAME(ResourceType, Platinum), VV_NAME(ResourceType, Vexil),
-    VV_NAME(ResourceType, Human),    VV_NAME(ResourceType, Alien),    VV_NAME(ResourceType, Cocoon),
+    VV_NAME(ResourceType, undef),   VV_NAME(ResourceType, Iron),     VV_NAME(ResourceType, Carbon),
+    VV_NAME(ResourceType, Oxygen),  VV_NAME(ResourceType, Hydrogen), VV_NAME(ResourceType, Helium),
+    VV_NAME(ResourceType, Silicon), VV_NAME(ResourceType, Thorium),  VV_NAME(ResourceType, Cobalt),
+    VV_NAME(ResourceType, Gold),    VV_NAME(ResourceType, Tungsten), VV_NAME(ResourceType, Copper),
+    VV_NAME(ResourceType, Hafnium), VV_NAME(ResourceType, Platinum), VV_NAME(ResourceType, Vexil),
+    VV_NAME(ResourceType, Human),   VV_NAME(ResourceType, Alien),    VV_NAME(ResourceType, Cocoon),
 };
 
 constexpr std::array kTechnologyTypes{
@@ -48,10 +49,10 @@ constexpr std::array kTechnologyTypes{
 };
 
 constexpr std::array kSpaceShipTypes{
-    VV_NAME(SpaceShipType, Cube),       VV_NAME(SpaceShipType, Disque),    VV_NAME(SpaceShipType, Ennemi),
-    VV_NAME(SpaceShipType, Fleche),     VV_NAME(SpaceShipType, Nomad),     VV_NAME(SpaceShipType, Sphere),
-    VV_NAME(SpaceShipType, Superfusee), VV_NAME(SpaceShipType, Puce),      VV_NAME(SpaceShipType, Croissant),
-    VV_NAME(SpaceShipType, Arche),      VV_NAME(SpaceShipType, Switch),    VV_NAME(SpaceShipType, Samus),
+    VV_NAME(SpaceShipType, Cube),       VV_NAME(SpaceShipType, Disque), VV_NAME(SpaceShipType, Ennemi),
+    VV_NAME(SpaceShipType, Fleche),     VV_NAME(SpaceShipType, Nomad),  VV_NAME(SpaceShipType, Sphere),
+    VV_NAME(SpaceShipType, Superfusee), VV_NAME(SpaceShipType, Puce),   VV_NAME(SpaceShipType, Croissant),
+    VV_NAME(SpaceShipType, Arche),      VV_NAME(SpaceShipType, Switch), VV_NAME(SpaceShipType, Samus),
     VV_NAME(SpaceShipType, Myriad),
 };
 
@@ -62,24 +63,28 @@ constexpr std::array kSpaceShipResourceTypes{
 };
 
 constexpr std::array kSpatialObjectTypes{
-    VV_NAME(SpatialObjectType, GasPlanet),          VV_NAME(SpatialObjectType, TerrestrialPlanet),
-    VV_NAME(SpatialObjectType, GardenPlanet),       VV_NAME(SpatialObjectType, SpaceStation),
-    VV_NAME(SpatialObjectType, AbandonedSpaceShip), VV_NAME(SpatialObjectType, JAStation),
-    VV_NAME(SpatialObjectType, Star),               VV_NAME(SpatialObjectType, SpaceStationLegacy),
+    VV_NAME(SpatialObjectType, GasPlanet),
+    VV_NAME(SpatialObjectType, TerrestrialPlanet),
+    VV_NAME(SpatialObjectType, GardenPlanet),
+    VV_NAME(SpatialObjectType, SpaceStation),
+    VV_NAME(SpatialObjectType, AbandonedSpaceShip),
+    VV_NAME(SpatialObjectType, JAStation),
+    VV_NAME(SpatialObjectType, Star),
+    VV_NAME(SpatialObjectType, SpaceStationLegacy),
 };
 
 constexpr std::array kSolarSystemTypes{
-    VV_NAME(SolarSystemType, NoStar),    VV_NAME(SolarSystemType, RedDwarf),   VV_NAME(SolarSystemType, YellowDwarf),
-    VV_NAME(SolarSystemType, RedGiant),  VV_NAME(SolarSystemType, BlueGiant),  VV_NAME(SolarSystemType, Supernova),
+    VV_NAME(SolarSystemType, NoStar),     VV_NAME(SolarSystemType, RedDwarf),    VV_NAME(SolarSystemType, YellowDwarf),
+    VV_NAME(SolarSystemType, RedGiant),   VV_NAME(SolarSystemType, BlueGiant),   VV_NAME(SolarSystemType, Supernova),
     VV_NAME(SolarSystemType, WhiteDwarf), VV_NAME(SolarSystemType, NeutronStar), VV_NAME(SolarSystemType, BlackHole),
 };
 
 constexpr std::array kPlanetTypes{VV_NAME(PlanetType, Rocky), VV_NAME(PlanetType, Gas), VV_NAME(PlanetType, Garden)};
 
 constexpr std::array kGameOverTypes{
-    VV_NAME(GameOverType, None),        VV_NAME(GameOverType, OutOfFuel),   VV_NAME(GameOverType, OutOfOxygen),
-    VV_NAME(GameOverType, OutOfHull),   VV_NAME(GameOverType, BlueEnding),  VV_NAME(GameOverType, GreenEnding),
-    VV_NAME(GameOverType, RedEnding),   VV_NAME(GameOverType, GiveUp),      VV_NAME(GameOverType, YellowEnding),
+    VV_NAME(GameOverType, None),         VV_NAME(GameOverType, OutOfFuel),  VV_NAME(GameOverType, OutOfOxygen),
+    VV_NAME(GameOverType, OutOfHull),    VV_NAME(GameOverType, BlueEnding), VV_NAME(GameOverType, GreenEnding),
+    VV_NAME(GameOverType, RedEnding),    VV_NAME(GameOverType, GiveUp),     VV_NAME(GameOverType, YellowEnding),
     VV_NAME(GameOverType, OrangeEnding),
 };
 

@@ -66,8 +66,8 @@ std::vector<std::shared_ptr<Sprite>> ReadSpriteLayout(const nlohmann::json& layo
     return sprites;
 }
 
-std::shared_ptr<Sprite> WholePictureSprite(std::string name, const std::shared_ptr<engine::Texture>& texture,
-                                           int width, int height) {
+std::shared_ptr<Sprite> WholePictureSprite(std::string name, const std::shared_ptr<engine::Texture>& texture, int width,
+                                           int height) {
     const engine::Rect pixels{0, 0, static_cast<float>(width), static_cast<float>(height)};
     auto sprite = MakeSprite(std::move(name), texture, pixels, std::max(width, 1), std::max(height, 1));
     sprite->Uv = {0, 0, 1, 1};

@@ -18,6 +18,5 @@ class ContentReport;
                                                                     int width, int height, ContentReport& report);
 
 /// The sprite of a picture that has no layout: the whole of it, under `name`.
-[[nodiscard]] std::shared_ptr<Sprite> WholePictureSprite(std::string name,
-                                                         const std::shared_ptr<engine::Texture>& texture, int width,
-                                                         int height);
+[[nodiscard]] std::shared_ptr<Sprite>
+WholePictureSprite(std::string name, const std::shared_ptr<engine::Texture>& texture, int width, int height);

@@ -22,7 +22,7 @@ class PointerRouter;
 class Application {
 public:
     struct Options {
-        std::optional<uint64_t> seed;              // the first new run's seed
+        std::optional<uint64_t> seed; // the first new run's seed
         std::map<std::string, std::string> switches;
         std::string firstScene = "1_SplashScreen";
     };

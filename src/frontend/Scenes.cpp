@@ -30,6 +30,8 @@ engine::Node& AddSceneEssentials(engine::Node& root) {
 }
 
 void RegisterScenes(engine::World& world) {
-    world.RegisterScene(Constant::SPLASH_SCREEN_SCENE, [](engine::Node& root) { GameSplashScreen::Build(AddSceneEssentials(root)); });
-    world.RegisterScene(Constant::MAIN_MENU_SCENE, [](engine::Node& root) { MainMenu::Build(AddSceneEssentials(root)); });
+    world.RegisterScene(Constant::SPLASH_SCREEN_SCENE,
+                        [](engine::Node& root) { GameSplashScreen::Build(AddSceneEssentials(root)); });
+    world.RegisterScene(Constant::MAIN_MENU_SCENE,
+                        [](engine::Node& root) { MainMenu::Build(AddSceneEssentials(root)); });
 }

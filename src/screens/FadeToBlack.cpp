@@ -35,12 +35,14 @@ FadeToBlack& FadeToBlack::Build(Node& canvas) {
     const double half = theme::FadeSeconds;
     const Color black{0, 0, 0, 1}, white{1, 1, 1, 1};
     layer.AddState(Clip("Clear").Track(tint, {{0, black.WithAlpha(0)}}));
-    layer.AddState(Clip("FadeToBlack", 2 * half)
-                       .Track(tint, {{0, black.WithAlpha(0)}, {half, black}, {2 * half, black.WithAlpha(0)}}, Ease::InOutSine)
-                       .Event(half, "LoadNextScreen"));
-    layer.AddState(Clip("FadeOutWhite", 2 * half)
-                       .Track(tint, {{0, white.WithAlpha(0)}, {half, white}, {2 * half, white.WithAlpha(0)}}, Ease::InOutSine)
-                       .Event(half, "LoadNextScreen"));
+    layer.AddState(
+        Clip("FadeToBlack", 2 * half)
+            .Track(tint, {{0, black.WithAlpha(0)}, {half, black}, {2 * half, black.WithAlpha(0)}}, Ease::InOutSine)
+            .Event(half, "LoadNextScreen"));
+    layer.AddState(
+        Clip("FadeOutWhite", 2 * half)
+            .Track(tint, {{0, white.WithAlpha(0)}, {half, white}, {2 * half, white.WithAlpha(0)}}, Ease::InOutSine)
+            .Event(half, "LoadNextScreen"));
     layer.AddAnyTransition("FadeToBlack").OnTrigger("FadeToBlack");
     layer.AddAnyTransition("FadeOutWhite").OnTrigger("FadeOutWhite");
     layer.AddTransition("FadeToBlack", "Clear").ExitTime(1);

@@ -25,16 +25,20 @@ void LanguageDictionaryItem::RefreshLanguage() {
 namespace {
 const Font& LanguageFont(const RenderingReferenceData& look) {
     switch (LanguageDictionary::CurrentLanguage()) {
-    case Language::ru: return look.RussianFont;
-    case Language::cn: return look.ChineseFont;
-    default: return look.NormalFont;
+    case Language::ru:
+        return look.RussianFont;
+    case Language::cn:
+        return look.ChineseFont;
+    default:
+        return look.NormalFont;
     }
 }
 
 void ApplyBelow(engine::Node& node, const RenderingReferenceData& look, const Font& chosen) {
     if (auto* text = node.Get<engine::Text>()) {
         const auto& face = text->Style().font;
-        const bool title = face == look.NormalFont.Title || face == look.RussianFont.Title || face == look.ChineseFont.Title;
+        const bool title =
+            face == look.NormalFont.Title || face == look.RussianFont.Title || face == look.ChineseFont.Title;
         const auto& wanted = title ? chosen.Title : chosen.Reading;
         if (face != wanted) text->SetFont(wanted);
     }

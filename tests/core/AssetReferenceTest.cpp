@@ -162,9 +162,9 @@ TEST(SpriteLayout, CutsThePictureInTheLayoutsOrder) {
     EXPECT_EQ(sprites[0]->Pixels, (engine::Rect{64, 0, 64, 32}));
     EXPECT_EQ(sprites[0]->Uv, (engine::Rect{0.5F, 0, 0.5F, 0.5F}));
     EXPECT_EQ(sprites[1]->Uv, (engine::Rect{0, 0.5F, 0.25F, 0.5F}));
-    EXPECT_EQ(report.Mistakes(), (std::vector<std::string>{
-                                     "assets/Texture/Icons/Test.json: sprites[2]: 'Out' does not lie within the "
-                                     "128x64 picture"}));
+    EXPECT_EQ(report.Mistakes(),
+              (std::vector<std::string>{"assets/Texture/Icons/Test.json: sprites[2]: 'Out' does not lie within the "
+                                        "128x64 picture"}));
 
     const auto whole = WholePictureSprite("Station", nullptr, 300, 200);
     EXPECT_EQ(whole->Uv, (engine::Rect{0, 0, 1, 1}));

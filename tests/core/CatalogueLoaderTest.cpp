@@ -101,8 +101,8 @@ TEST(CatalogueLoader, ReportsAMistakeWithItsFileAndKey) {
 TEST(CatalogueLoader, LeavesOutARecordWithAMistakeAndKeepsTheOthersInOrder) {
     LogCapture log;
     Data data;
-    const auto mistakes = MistakesOf("Data/Artifacts.json",
-                                     R"({"Artifacts": [{"Id": 1}, {"Id": "two"}, {"Id": 3}, {"Id": 4}]})", data);
+    const auto mistakes =
+        MistakesOf("Data/Artifacts.json", R"({"Artifacts": [{"Id": 1}, {"Id": "two"}, {"Id": 3}, {"Id": 4}]})", data);
     EXPECT_EQ(mistakes.size(), 1U);
     ASSERT_EQ(data.Artifacts.size(), 3U);
     EXPECT_EQ(data.Artifacts[0].Id, 1);
@@ -175,8 +175,7 @@ TEST(ShippedCatalogue, LoadsWithoutAMistakeAndHoldsEveryRecordThatTheTypesNeed) 
             << entry.name;
     }
     for (const auto& entry : EnumNames<SpaceShipType>())
-        EXPECT_TRUE(std::ranges::any_of(data.SpaceShips, [&](auto& s) { return s.Type == entry.value; }))
-            << entry.name;
+        EXPECT_TRUE(std::ranges::any_of(data.SpaceShips, [&](auto& s) { return s.Type == entry.value; })) << entry.name;
 
     auto abbreviationOf = [&](TechnologyType type) {
         return std::ranges::find(data.Technologies, type, &Technology::Type)->abbreviation;

@@ -9,9 +9,9 @@ namespace {
 template <class E>
 class EnumNamesTest : public testing::Test {};
 
-using NamedEnums = testing::Types<ResourceType, TechnologyType, SpaceShipType, SpaceShipResourceType, SpatialObjectType,
-                                  SolarSystemType, PlanetType, GameOverType, Language, TechnologyCompetenceType,
-                                  AchievementType>;
+using NamedEnums =
+    testing::Types<ResourceType, TechnologyType, SpaceShipType, SpaceShipResourceType, SpatialObjectType,
+                   SolarSystemType, PlanetType, GameOverType, Language, TechnologyCompetenceType, AchievementType>;
 TYPED_TEST_SUITE(EnumNamesTest, NamedEnums);
 
 } // namespace

@@ -81,7 +81,8 @@ TEST(TitleScreen, HoldsAtEveryWindowShape) {
         game.Wait(4);
         ASSERT_EQ(game.Scene(), "2_MainMenuConsole");
         const auto screen = game.Look();
-        for (auto& text : screen["texts"]) EXPECT_TRUE(text["fits"].get<bool>()) << size.x << "x" << size.y << " " << text.dump();
+        for (auto& text : screen["texts"])
+            EXPECT_TRUE(text["fits"].get<bool>()) << size.x << "x" << size.y << " " << text.dump();
         EXPECT_TRUE(game.CanTap("QuitGame")) << size.x << "x" << size.y;
     }
 }

@@ -145,7 +145,7 @@ TEST(ShippedTexts, NameAndDescribeEveryResourceAndHoldTheMenuLabels) {
         EXPECT_FALSE(resources[key].value("desc", "").empty()) << key;
     }
     const auto interface = *engine::Assets::ReadJson("Text/en/interface.json");
-    for (const char* key : {"confirmationText", "confirmQuit", "continue", "newGame", "quickGame", "options", "quit",
-                            "version"})
+    for (const char* key :
+         {"confirmationText", "confirmQuit", "continue", "newGame", "quickGame", "options", "quit", "version"})
         EXPECT_FALSE(interface.value(key, nlohmann::json::object()).value("desc", "").empty()) << key;
 }

@@ -25,7 +25,8 @@ struct PopupScene {
     Panel* backdrop = nullptr;
 
     PopupScene() {
-        if (auto bindings = Assets::ReadJson("Data/Bindings.json")) buttons.SetBindings(Bindings::FromJson(*bindings, "bindings"));
+        if (auto bindings = Assets::ReadJson("Data/Bindings.json"))
+            buttons.SetBindings(Bindings::FromJson(*bindings, "bindings"));
         world.RegisterScene("popups", [this](Node& root) {
             root.Add<LanguageDictionary>();
             manager = &root.Add<PopupManager>();
@@ -67,7 +68,8 @@ struct PopupScene {
         Frames(1);
     }
     [[nodiscard]] bool Listed(const Popup& popup) const {
-        return std::any_of(manager->Popups.begin(), manager->Popups.end(), [&](auto& ref) { return ref.Get() == &popup; });
+        return std::any_of(manager->Popups.begin(), manager->Popups.end(),
+                           [&](auto& ref) { return ref.Get() == &popup; });
     }
 };
 

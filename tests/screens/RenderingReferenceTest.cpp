@@ -21,8 +21,8 @@ TEST(RenderingReference, ABadColourIsReportedWithItsKeyAndTheDefaultsStandIn) {
     LogCapture log;
     TempAssets assets;
     const std::string font = R"({"Name": "N", "Title": "Font/A.otf", "Reading": "Font/B.otf"})";
-    assets.Write("Data/Rendering.json", R"({"NormalFont": )" + font + R"(, "RussianFont": )" + font +
-                                            R"(, "ChineseFont": )" + font + R"(,
+    assets.Write("Data/Rendering.json",
+                 R"({"NormalFont": )" + font + R"(, "RussianFont": )" + font + R"(, "ChineseFont": )" + font + R"(,
         "ColorNoProblem": "#5FD3A6", "ColorWarning": "#FFC85", "ColorProblem": "#FF6B5E",
         "ColorDeactivate": "#3A4666", "Green": "#00FF00", "Red": "#FF0000", "Grey": "#808080"})");
 

@@ -79,7 +79,8 @@ TEST(StateMachine, AStateEnteredSeesFirstUpdateDuringItsFirstUpdateOnly) {
     StateMachine fsm("Music");
     std::vector<bool> seen;
     auto a = fsm.AddActionState("A", nullptr, nullptr, nullptr);
-    auto b = fsm.AddActionState("B", nullptr, [&] { seen.push_back(fsm.FirstUpdate()); }, nullptr);
+    auto b = fsm.AddActionState(
+        "B", nullptr, [&] { seen.push_back(fsm.FirstUpdate()); }, nullptr);
     bool go = true;
     fsm.AddTransition(a, b, [&] { return go; });
     fsm.CurrentState = a;
@@ -132,8 +133,7 @@ TEST(StateMachine, ATransitionToItselfLeavesAndEntersAgainEachStep) {
     j.fsm.CurrentState = a;
     j.fsm.Update();
     j.fsm.Update();
-    EXPECT_EQ(j.lines,
-              (std::vector<std::string>{"update A", "exit A", "enter A", "update A", "exit A", "enter A"}));
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"update A", "exit A", "enter A", "update A", "exit A", "enter A"}));
 }
 
 TEST(StateMachine, LogsEachTransitionOnlyWhenDebugging) {

@@ -18,7 +18,8 @@ PlaytestDriver::PlaytestDriver(Options options) {
     logListener_ = engine::Log::AddListener([this](engine::Log::Level level, std::string_view line) {
         if (level == engine::Log::Level::Error) errors_.emplace_back(line);
     });
-    application_ = std::make_unique<Application>(*platform_, Application::Options{.seed = options.seed, .switches = options.switches});
+    application_ = std::make_unique<Application>(
+        *platform_, Application::Options{.seed = options.seed, .switches = options.switches});
 }
 
 PlaytestDriver::~PlaytestDriver() {

@@ -33,7 +33,9 @@ int main(int argc, char** argv) {
         int w = 0, h = 0;
         char x = 0;
         std::istringstream in(text);
-        return (in >> w >> x >> h) && x == 'x' && w >= 320 && h >= 240 && in.eof() ? "" : "expected WIDTHxHEIGHT, at least 320x240";
+        return (in >> w >> x >> h) && x == 'x' && w >= 320 && h >= 240 && in.eof()
+                   ? ""
+                   : "expected WIDTHxHEIGHT, at least 320x240";
     });
     cli.add_option("--switch", switches, "Publishes the developer switches with NAME set (NAME or NAME=VALUE)");
     CLI11_PARSE(cli, argc, argv);

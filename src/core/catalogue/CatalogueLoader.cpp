@@ -13,7 +13,7 @@ using nlohmann::json;
 namespace {
 
 constexpr std::array<std::string_view, 9> kFiles{
-    "Data/SolarSystems.json", "Data/Resources.json", "Data/Technologies.json",
+    "Data/SolarSystems.json", "Data/Resources.json",  "Data/Technologies.json",
     "Data/Words.json",        "Data/AlienRaces.json", "Data/Nebulas.json",
     "Data/Achievements.json", "Data/Artifacts.json",  "Data/SpaceShips.json",
 };

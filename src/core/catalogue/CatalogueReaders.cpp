@@ -178,8 +178,7 @@ bool ReadValue(const json& value, const std::string& key, ContentReport& report,
 }
 
 bool ReadValue(const json& value, const std::string& key, ContentReport& report, Playlist& field) {
-    return ReadRecord(value, key, report, field,
-                      [](ObjectReader& r, Playlist& x) { r.Optional("Musics", x.Musics); });
+    return ReadRecord(value, key, report, field, [](ObjectReader& r, Playlist& x) { r.Optional("Musics", x.Musics); });
 }
 
 bool ReadValue(const json& value, const std::string& key, ContentReport& report, SolarSystem& field) {

@@ -65,4 +65,3 @@ void Animator::OnLateFrame() {
 }
 
 } // namespace engine
-

@@ -59,7 +59,8 @@ const Transition* AnimatorLayer::Ready(const AnimatorParameters& parameters) con
     // Transitions from any state come first: they are the interruptions (show, hide) that must win.
     for (bool any : {true, false})
         for (auto& t : transitions_)
-            if (t.FromAny() == any && Applies(t, parameters) && (!t.Exit() || time_ >= ExitAt(t) - kTimeSlack)) return &t;
+            if (t.FromAny() == any && Applies(t, parameters) && (!t.Exit() || time_ >= ExitAt(t) - kTimeSlack))
+                return &t;
     return nullptr;
 }
 
@@ -80,7 +81,8 @@ void AnimatorLayer::Advance(double seconds, AnimatorParameters& parameters, cons
     // would never end, so the passes of one step are counted.
     for (int passes = 0;; ++passes) {
         if (passes > kMaxPassesPerStep) {
-            Log::Warning("Animator layer {} does not settle: {} is left after {} passes", name_, CurrentState(), passes);
+            Log::Warning("Animator layer {} does not settle: {} is left after {} passes", name_, CurrentState(),
+                         passes);
             return;
         }
         if (pending_ >= 0) {

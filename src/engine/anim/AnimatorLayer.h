@@ -57,10 +57,10 @@ private:
     std::deque<Transition> transitions_;
     int current_ = -1;
     int pending_ = -1;
-    double time_ = 0;      // in the state
-    double clipTime_ = 0;  // in the current round
-    size_t raised_ = 0;    // how many of this round's events have been raised
-    double applied_ = -1;  // the clip time of the pose last set
+    double time_ = 0;     // in the state
+    double clipTime_ = 0; // in the current round
+    size_t raised_ = 0;   // how many of this round's events have been raised
+    double applied_ = -1; // the clip time of the pose last set
 };
 
 } // namespace engine

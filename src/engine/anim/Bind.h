@@ -30,8 +30,6 @@ template <std::derived_from<Object> T>
     requires requires(T& t) {
         { t.alpha } -> std::convertible_to<float>;
     }
-Setter<float> Alpha(T& object) {
-    return Member<T, decltype(object.alpha)>(object, &T::alpha);
-}
+Setter<float> Alpha(T& object) { return Member<T, decltype(object.alpha)>(object, &T::alpha); }
 
 } // namespace engine::bind

@@ -32,7 +32,8 @@ Clip& Clip::Track(Setter<Color> setter, std::vector<Key<Color>> keys, Ease ease)
 
 Clip& Clip::Event(double time, std::string name) {
     duration_ = std::max(duration_, time);
-    auto at = std::upper_bound(events_.begin(), events_.end(), time, [](double t, const ClipEvent& e) { return t < e.time; });
+    auto at =
+        std::upper_bound(events_.begin(), events_.end(), time, [](double t, const ClipEvent& e) { return t < e.time; });
     events_.insert(at, ClipEvent{time, std::move(name)});
     return *this;
 }

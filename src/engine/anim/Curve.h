@@ -49,7 +49,8 @@ public:
         if (keys_.empty()) return T{};
         if (time <= keys_.front().time) return keys_.front().value;
         if (time >= keys_.back().time) return keys_.back().value;
-        auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](double t, const Key<T>& k) { return t < k.time; });
+        auto next =
+            std::upper_bound(keys_.begin(), keys_.end(), time, [](double t, const Key<T>& k) { return t < k.time; });
         const Key<T>& to = *next;
         const Key<T>& from = *(next - 1);
         const auto progress = static_cast<float>((time - from.time) / (to.time - from.time));

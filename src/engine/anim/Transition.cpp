@@ -32,15 +32,21 @@ Transition& Transition::ToSelf(bool allowed) {
 bool Transition::ConditionsHold(const AnimatorParameters& parameters) const {
     return std::all_of(conditions_.begin(), conditions_.end(), [&](const Condition& c) {
         switch (c.kind) {
-        case Condition::Kind::Trigger: return parameters.triggers.contains(c.name);
-        case Condition::Kind::Flag: return parameters.Flag(c.name) == (c.value != 0);
+        case Condition::Kind::Trigger:
+            return parameters.triggers.contains(c.name);
+        case Condition::Kind::Flag:
+            return parameters.Flag(c.name) == (c.value != 0);
         case Condition::Kind::Int: {
             const int v = parameters.Int(c.name);
             switch (c.compare) {
-            case Compare::Equal: return v == c.value;
-            case Compare::NotEqual: return v != c.value;
-            case Compare::Less: return v < c.value;
-            case Compare::Greater: return v > c.value;
+            case Compare::Equal:
+                return v == c.value;
+            case Compare::NotEqual:
+                return v != c.value;
+            case Compare::Less:
+                return v < c.value;
+            case Compare::Greater:
+                return v > c.value;
             }
             return false;
         }

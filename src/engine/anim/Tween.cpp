@@ -16,7 +16,8 @@ void Tween::Stop() {
 
 bool Tween::IsRunning() const { return static_cast<bool>(runner_); }
 
-TweenRunner::TweenRunner(Component& owner, double duration, std::function<void(float)> apply, Ease ease, Action<> onDone)
+TweenRunner::TweenRunner(Component& owner, double duration, std::function<void(float)> apply, Ease ease,
+                         Action<> onDone)
     : owner_(owner), duration_(duration), apply_(std::move(apply)), ease_(ease), onDone_(std::move(onDone)) {
     apply_(0);
 }

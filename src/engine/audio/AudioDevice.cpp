@@ -118,8 +118,8 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
         Log::Warning("OpenAL cannot mix into memory: the loopback device is silent");
         return OpenSilent();
     }
-    const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                              ALC_FREQUENCY,            sampleRate,      0};
+    const int attributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
     auto result = Open(std::move(output), attributes, true, sampleRate);
     if (!result) {
         Log::Warning("OpenAL cannot make a context on the loopback device: it is silent");

@@ -82,7 +82,7 @@ private:
     bool muted_[2] = {false, false};
     std::vector<Voice*> voices_; // a voice that leaves during an update leaves a null, swept afterwards
     int updating_ = 0;
-    uint64_t serial_ = 0; // tells devices apart over the process's life: a clip's buffer is no good on another
+    uint64_t serial_ = 0;        // tells devices apart over the process's life: a clip's buffer is no good on another
     std::set<unsigned> buffers_; // made for clips; deleted at close unless their clip deleted them first
     std::unique_ptr<SoundSource> oneShots_;
 };

@@ -77,7 +77,7 @@ private:
     bool loop_ = true;
     bool playing_ = false; // meant to play: the update restarts a source that ran dry
     bool paused_ = false;
-    bool ended_ = false;   // the file has given its last frame
+    bool ended_ = false; // the file has given its last frame
     float volume_ = 1.0F;
     bool muted_ = false;
     std::optional<Fade> fade_;

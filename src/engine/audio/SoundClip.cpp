@@ -7,8 +7,8 @@
 #include <AL/al.h>
 
 #include "engine/Log.h"
-#include "engine/audio/OpenAl.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/OpenAl.h"
 #include "engine/audio/VorbisFile.h"
 #include "engine/audio/WavFile.h"
 #include "engine/files/Assets.h"

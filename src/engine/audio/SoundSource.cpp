@@ -4,8 +4,8 @@
 
 #include <AL/al.h>
 
-#include "engine/audio/OpenAl.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/OpenAl.h"
 #include "engine/audio/SoundClip.h"
 
 namespace engine {

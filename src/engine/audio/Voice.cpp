@@ -3,8 +3,8 @@
 #include <AL/al.h>
 
 #include "engine/Log.h"
-#include "engine/audio/OpenAl.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/OpenAl.h"
 
 namespace engine {
 

@@ -13,14 +13,22 @@ struct VorbisFile::State {
 namespace {
 const char* Describe(int code) {
     switch (code) {
-    case OV_EREAD: return "cannot be read";
-    case OV_ENOTVORBIS: return "is not Ogg Vorbis";
-    case OV_EVERSION: return "has an unknown Vorbis version";
-    case OV_EBADHEADER: return "has a broken Vorbis header";
-    case OV_EBADLINK: return "has a broken stream link";
-    case OV_ENOSEEK: return "cannot be rewound";
-    case OV_HOLE: return "has a gap in its data";
-    default: return "is broken";
+    case OV_EREAD:
+        return "cannot be read";
+    case OV_ENOTVORBIS:
+        return "is not Ogg Vorbis";
+    case OV_EVERSION:
+        return "has an unknown Vorbis version";
+    case OV_EBADHEADER:
+        return "has a broken Vorbis header";
+    case OV_EBADLINK:
+        return "has a broken stream link";
+    case OV_ENOSEEK:
+        return "cannot be rewound";
+    case OV_HOLE:
+        return "has a gap in its data";
+    default:
+        return "is broken";
     }
 }
 } // namespace

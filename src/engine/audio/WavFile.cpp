@@ -69,8 +69,8 @@ bool ReadWav(std::string_view bytes, Pcm& pcm, std::string& error) {
     }
     const bool integer = format == kIntegerFormat && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
     if (!integer && !(format == kFloatFormat && bits == 32)) {
-        error = "the file's samples are in a form the game does not read (format " + std::to_string(format) +
-                ", " + std::to_string(bits) + " bits)";
+        error = "the file's samples are in a form the game does not read (format " + std::to_string(format) + ", " +
+                std::to_string(bits) + " bits)";
         return false;
     }
     if (pcm.channels != 1 && pcm.channels != 2) {

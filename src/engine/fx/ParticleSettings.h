@@ -35,7 +35,7 @@ struct ParticleSettings {
     std::vector<Burst> bursts; // once in each cycle
     double duration = 5;       // one cycle
     bool looping = true;
-    bool prewarm = false;      // a looping effect starts as if a whole cycle had already played
+    bool prewarm = false; // a looping effect starts as if a whole cycle had already played
     size_t maxParticles = 1000;
 
     // --- Birth ---

@@ -95,7 +95,8 @@ glm::vec3 ParticleSystem::Direction() {
     glm::vec3 axis = glm::length(settings.direction) > 0 ? glm::normalize(settings.direction) : glm::vec3(0, 1, 0);
     if (settings.flat) {
         const float angle = random_.Between(-half, half);
-        return {axis.x * std::cos(angle) - axis.y * std::sin(angle), axis.x * std::sin(angle) + axis.y * std::cos(angle), 0};
+        return {axis.x * std::cos(angle) - axis.y * std::sin(angle),
+                axis.x * std::sin(angle) + axis.y * std::cos(angle), 0};
     }
     // Evenly over the cap of the sphere within the cone.
     const float cosTheta = random_.Between(std::cos(half), 1);

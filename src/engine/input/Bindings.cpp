@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 // Every field a table entry may have, so that a misspelt one is reported rather than quietly unbound.
-bool OnlyKnownFields(const nlohmann::json& entry, std::initializer_list<std::string_view> known, std::string_view source,
-                     const std::string& name) {
+bool OnlyKnownFields(const nlohmann::json& entry, std::initializer_list<std::string_view> known,
+                     std::string_view source, const std::string& name) {
     for (auto& [field, value] : entry.items()) {
         if (std::find(known.begin(), known.end(), field) != known.end()) continue;
         Log::Error("{}: input {} has an unknown field {}", source, name, field);
@@ -22,7 +22,8 @@ bool OnlyKnownFields(const nlohmann::json& entry, std::initializer_list<std::str
 }
 
 template <class Entry, class Read>
-void ReadEntries(const nlohmann::json& json, const char* group, std::string_view source, std::vector<Entry>& into, Read read) {
+void ReadEntries(const nlohmann::json& json, const char* group, std::string_view source, std::vector<Entry>& into,
+                 Read read) {
     if (!json.contains(group)) return;
     if (!json[group].is_object()) {
         Log::Error("{}: {} must be an object of named entries", source, group);
@@ -54,7 +55,8 @@ Bindings Bindings::FromJson(const nlohmann::json& json, std::string_view source)
         return true;
     });
     ReadEntries(json, "axes", source, bindings.axes, [&](const nlohmann::json& entry, AxisBinding& a) {
-        if (!OnlyKnownFields(entry, {"negative", "positive", "padNegative", "padPositive", "stick", "invert", "deadZone"},
+        if (!OnlyKnownFields(entry,
+                             {"negative", "positive", "padNegative", "padPositive", "stick", "invert", "deadZone"},
                              source, a.name))
             return false;
         a.negative = Names(entry, "negative");

@@ -150,7 +150,8 @@ float Buttons::GetAxis(std::string_view name) const {
         return 0;
     }
     auto& a = *binding;
-    const float digital = (AnyHeld(a.positive, a.padPositive) ? 1.0F : 0.0F) - (AnyHeld(a.negative, a.padNegative) ? 1.0F : 0.0F);
+    const float digital =
+        (AnyHeld(a.positive, a.padPositive) ? 1.0F : 0.0F) - (AnyHeld(a.negative, a.padNegative) ? 1.0F : 0.0F);
     float stick = 0;
     if (auto it = sticks_.find(a.stick); it != sticks_.end()) {
         const float raw = std::clamp(a.invert ? -it->second : it->second, -1.0F, 1.0F);

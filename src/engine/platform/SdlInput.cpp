@@ -104,8 +104,11 @@ void SdlInput::Translate(const SDL_Event& event, glm::ivec2 window, std::vector<
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             out.emplace_back(WindowResized{{event.window.data1, event.window.data2}});
         break;
-    case SDL_QUIT: out.emplace_back(QuitRequested{}); break;
-    default: break;
+    case SDL_QUIT:
+        out.emplace_back(QuitRequested{});
+        break;
+    default:
+        break;
     }
 }
 

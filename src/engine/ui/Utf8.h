@@ -53,8 +53,8 @@ inline std::string Upper(std::string_view text) {
     out.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
         char32_t c = Next(text, at);
-        if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) ||
-            (c >= 0x430 && c <= 0x44F))
+        if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) ||
+            (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) || (c >= 0x430 && c <= 0x44F))
             c -= 0x20;
         else if (c >= 0x450 && c <= 0x45F)
             c -= 0x50;

@@ -23,7 +23,8 @@ void MainMenu::OnFirstFrame() {
 void MainMenu::OnFrame() {
     // Escape released in the menu asks to quit; but the press that closed a popup has done its work.
     auto& input = engine::Buttons::Current();
-    if (input.GetButtonDown("Escape")) escapeTakenByPopup_ = PopupManager::Instance && PopupManager::Instance->RemainsModalPopups;
+    if (input.GetButtonDown("Escape"))
+        escapeTakenByPopup_ = PopupManager::Instance && PopupManager::Instance->RemainsModalPopups;
     if (input.GetButtonUp("Escape") && !escapeTakenByPopup_) QuitGame();
 }
 
@@ -31,10 +32,13 @@ void MainMenu::QuitGame() {
     if (!ui.PopupConfirmAction) return;
     const auto question = LanguageDictionary::Instance->GetInterfaceDesc("confirmQuit", {});
     ui.PopupConfirmAction->Show(question, engine::Action<>(*this, [this] {
-        if (ui.FadeToBlack) ui.FadeToBlack->StartFadeToBlack(engine::Action<>(*this, [this] { LoadSplashScreen(); }));
-        // On a desktop the application ends at once rather than showing the splash on the way out.
-        Application::Current().Quit();
-    }));
+                                    if (ui.FadeToBlack)
+                                        ui.FadeToBlack->StartFadeToBlack(
+                                            engine::Action<>(*this, [this] { LoadSplashScreen(); }));
+                                    // On a desktop the application ends at once rather than showing the splash on the
+                                    // way out.
+                                    Application::Current().Quit();
+                                }));
 }
 
 void MainMenu::LoadSplashScreen() { engine::World::Current().LoadScene(Constant::SPLASH_SCREEN_SCENE); }

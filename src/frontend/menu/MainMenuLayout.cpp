@@ -79,7 +79,8 @@ void SpacedWord(Node& parent, const std::string& name, const std::string& word, 
     auto& row = ui::Child(parent, name);
     row.Add<Row>(Row::Options{.spacing = 14});
     for (char letter : word) {
-        auto& text = kit::Caption(row.GetNode(), std::string(1, letter), std::string(1, letter), 84, kit::Face::Title, color);
+        auto& text =
+            kit::Caption(row.GetNode(), std::string(1, letter), std::string(1, letter), 84, kit::Face::Title, color);
         text.SetWrap(false).GrowWithText(true, true);
     }
 }
@@ -107,7 +108,8 @@ void Buttons(Node& screen, MainMenu& menu) {
         kit::Button(buttons, name, key, {}).SetInteractable(false);
     kit::Button(buttons, "QuitGame", "quit", HANDLER(menu, QuitGame));
 
-    menu.ui.BuildNumber = kit::Caption(screen, "BuildNumber", "", theme::SmallSize, kit::Face::Reading, theme::QuietInk);
+    menu.ui.BuildNumber =
+        kit::Caption(screen, "BuildNumber", "", theme::SmallSize, kit::Face::Reading, theme::QuietInk);
     menu.ui.BuildNumber->Box().Pin(Anchor::BottomLeft, {100, -36}, {400, 28});
 }
 

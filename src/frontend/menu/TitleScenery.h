@@ -12,9 +12,9 @@ class Image;
 class DriftingShip final : public engine::Component {
 public:
     engine::Ref<engine::Image> thrust;
-    float bob = 7;       // canvas units up and down
-    float sway = 10;     // canvas units along its course
-    float period = 9;    // seconds for one bob
+    float bob = 7;    // canvas units up and down
+    float sway = 10;  // canvas units along its course
+    float period = 9; // seconds for one bob
 
     /// Takes where the ship stands now as the middle of its drift.
     void Rehome();

@@ -40,7 +40,8 @@ Text& Label(Node& parent, const std::string& name, const std::string& key, float
 namespace {
 // A button: a cut-corner body with an edge, its label centred in capitals, and state colours for hover, press
 // and disabled.
-engine::Button& MakeButton(Node& parent, const std::string& name, const std::string& key, Action<> action, bool primary) {
+engine::Button& MakeButton(Node& parent, const std::string& name, const std::string& key, Action<> action,
+                           bool primary) {
     auto& rect = ui::Child(parent, name);
     rect.SetSize({340, theme::ButtonHeight});
     auto& body = rect.Add<Shape>();
@@ -57,7 +58,8 @@ engine::Button& MakeButton(Node& parent, const std::string& name, const std::str
     button.tints.pressed = Color{0.8F, 0.8F, 0.8F, 1};
     button.tints.disabled = Color{0.55F, 0.55F, 0.6F, 0.45F};
 
-    auto& label = Label(rect.GetNode(), "Label", key, theme::ButtonTextSize, Face::Title, primary ? theme::Space : theme::Ink);
+    auto& label =
+        Label(rect.GetNode(), "Label", key, theme::ButtonTextSize, Face::Title, primary ? theme::Space : theme::Ink);
     label.Box().Stretch({16, 0, 16, 0});
     label.SetAlign(HAlign::Center, VAlign::Middle).SetWrap(false);
     auto style = label.Style();

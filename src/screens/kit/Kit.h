@@ -33,7 +33,8 @@ engine::Text& Caption(engine::Node& parent, const std::string& name, const std::
                       Face face = Face::Reading, engine::Color color = {});
 
 /// The one amber button of a panel.
-engine::Button& PrimaryButton(engine::Node& parent, const std::string& name, const std::string& key, engine::Action<> action);
+engine::Button& PrimaryButton(engine::Node& parent, const std::string& name, const std::string& key,
+                              engine::Action<> action);
 /// Every other button: dark, with a light edge.
 engine::Button& Button(engine::Node& parent, const std::string& name, const std::string& key, engine::Action<> action);
 

@@ -4,7 +4,9 @@ void Panel::FirstActivation() {
     if (animatorCached_) return;
     animatorCached_ = true;
     if (!_animator) _animator = Get<engine::Animator>();
-    if (_animator) _animator->OnAnyEvent(engine::Action<std::string_view>(*this, [this](std::string_view name) { OnAnimationEvent(name); }));
+    if (_animator)
+        _animator->OnAnyEvent(
+            engine::Action<std::string_view>(*this, [this](std::string_view name) { OnAnimationEvent(name); }));
 }
 
 void Panel::OnAnimationEvent(std::string_view name) {

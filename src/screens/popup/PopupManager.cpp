@@ -46,7 +46,8 @@ void PopupManager::OnFrame() {
         return !ref || std::find(retired.begin(), retired.end(), ref.Get()) != retired.end();
     });
 
-    RemainsModalPopups = std::any_of(Popups.begin(), Popups.end(), [](auto& ref) { return ref->IsVisible && ref->IsModal; });
+    RemainsModalPopups =
+        std::any_of(Popups.begin(), Popups.end(), [](auto& ref) { return ref->IsVisible && ref->IsModal; });
     auto* backdrop = ModalPanelPopup.Get();
     if (!backdrop) return;
     if (RemainsModalPopups && !backdrop->IsVisible) {

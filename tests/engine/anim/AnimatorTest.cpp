@@ -28,7 +28,9 @@ struct PopupFixture {
     PopupFixture() {
         auto& layer = animator.Layer("Base");
         layer.AddState(Clip("Hidden").Track(bind::Alpha(group), {{0, 0}}));
-        layer.AddState(Clip("Show", 0.2).Track(bind::Alpha(group), {{0, 0}, {0.2, 1}}, Ease::OutCubic).Event(0.2, "LoadInfoExtern"));
+        layer.AddState(Clip("Show", 0.2)
+                           .Track(bind::Alpha(group), {{0, 0}, {0.2, 1}}, Ease::OutCubic)
+                           .Event(0.2, "LoadInfoExtern"));
         layer.AddState(Clip("Shown"));
         layer.AddState(Clip("Hide", 0.2).Track(bind::Alpha(group), {{0, 1}, {0.2, 0}}).Event(0.2, "EndHide"));
         layer.AddAnyTransition("Show").OnTrigger("Show");
@@ -143,7 +145,8 @@ TEST(Animator, ALoopingClipFiresItsEventsOncePerRound) {
         animator.OnEvent("start", Action<>([&] { ++starts; }));
         animator.OnEvent("middle", Action<>([&] { ++middles; }));
         animator.OnEvent("end", Action<>([&] { ++ends; }));
-        animator.Layer("Base").AddState(Clip("Blink", 0.5).Event(0, "start").Event(0.25, "middle").Event(0.5, "end").Loop());
+        animator.Layer("Base").AddState(
+            Clip("Blink", 0.5).Event(0, "start").Event(0.25, "middle").Event(0.5, "end").Loop());
         for (int i = 0; i < c.frames; ++i) world.Step(c.frame);
         const double played = c.frame * c.frames;
         SCOPED_TRACE(c.frame);

@@ -10,9 +10,9 @@ using namespace engine;
 
 namespace {
 
-constexpr Ease kAll[] = {Ease::Linear,    Ease::InSine,    Ease::OutSine, Ease::InOutSine, Ease::InCubic,
-                         Ease::OutCubic,  Ease::InOutCubic, Ease::InExpo, Ease::OutExpo,   Ease::InOutExpo,
-                         Ease::InBack,    Ease::OutBack,   Ease::InOutBack};
+constexpr Ease kAll[] = {Ease::Linear,   Ease::InSine,     Ease::OutSine,  Ease::InOutSine, Ease::InCubic,
+                         Ease::OutCubic, Ease::InOutCubic, Ease::InExpo,   Ease::OutExpo,   Ease::InOutExpo,
+                         Ease::InBack,   Ease::OutBack,    Ease::InOutBack};
 
 bool Overshoots(Ease e) { return e == Ease::InBack || e == Ease::OutBack || e == Ease::InOutBack; }
 
@@ -60,8 +60,8 @@ TEST(Curve, HoldsItsEndsAndEasesEachSegmentByTheKeyItLeadsInto) {
     Curve<float> curve({{1.0, 10.0F}, {0.0, 0.0F}, {2.0, 20.0F, Ease::InCubic}}, Ease::Linear);
     EXPECT_EQ(curve.Sample(-1), 0.0F);
     EXPECT_EQ(curve.Sample(5), 20.0F);
-    EXPECT_FLOAT_EQ(curve.Sample(0.5), 5.0F);                        // linear, keys given out of order
-    EXPECT_FLOAT_EQ(curve.Sample(1.5), 10.0F + 10.0F * 0.125F);      // the last key's own ease
+    EXPECT_FLOAT_EQ(curve.Sample(0.5), 5.0F);                   // linear, keys given out of order
+    EXPECT_FLOAT_EQ(curve.Sample(1.5), 10.0F + 10.0F * 0.125F); // the last key's own ease
     EXPECT_FLOAT_EQ(curve.Sample(1.0), 10.0F);
 
     Curve<Color> fade({{0, Color{1, 0, 0, 1}}, {1, Color{0, 0, 1, 0}}});

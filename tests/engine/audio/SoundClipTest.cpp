@@ -52,8 +52,10 @@ TEST_F(SoundClipTest, EveryKindOfFileLoadsWholeAndSoundsTheSame) {
         EXPECT_NEAR(frequency, 500, 10);
         // Stereo plays its two channels to the two sides; mono goes to both, a little softer.
         if (level == 0) level = rms;
-        if (c.channels == 1) EXPECT_NEAR(rms / level, 1.0, 0.05);
-        else EXPECT_GT(rms, 0.1);
+        if (c.channels == 1)
+            EXPECT_NEAR(rms / level, 1.0, 0.05);
+        else
+            EXPECT_GT(rms, 0.1);
     }
 }
 

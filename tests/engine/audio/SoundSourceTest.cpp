@@ -80,7 +80,7 @@ struct GainCase {
 TEST_F(SoundSourceTest, VolumeAndTheEffectsMasterScaleWhatIsHeard) {
     const GainCase cases[] = {
         {"full", 1.0F, 1.0F, false, 1.0F, 1.0},        {"half", 0.5F, 1.0F, false, 1.0F, 0.5},
-        {"quarter", 0.25F, 1.0F, false, 1.0F, 0.25},  {"zero", 0.0F, 1.0F, false, 1.0F, 0.0},
+        {"quarter", 0.25F, 1.0F, false, 1.0F, 0.25},   {"zero", 0.0F, 1.0F, false, 1.0F, 0.0},
         {"half master", 1.0F, 0.5F, false, 1.0F, 0.5}, {"both half", 0.5F, 0.5F, false, 1.0F, 0.25},
         {"master muted", 1.0F, 1.0F, true, 1.0F, 0.0}, {"music master off", 1.0F, 1.0F, false, 0.0F, 1.0},
     };

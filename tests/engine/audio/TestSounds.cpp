@@ -133,8 +133,8 @@ void EachLeft(const std::vector<float>& stereo, double from, double to, int rate
 
 void WriteSound(const std::filesystem::path& file, const std::vector<float>& samples, int channels, int rate,
                 Kind kind) {
-    WriteBytes(file, kind == Kind::Vorbis ? VorbisBytes(samples, channels, rate)
-                                          : WaveBytes(samples, channels, rate, kind));
+    WriteBytes(file,
+               kind == Kind::Vorbis ? VorbisBytes(samples, channels, rate) : WaveBytes(samples, channels, rate, kind));
 }
 
 std::string WaveBytesOf(const std::vector<float>& samples, int channels) {
@@ -199,9 +199,8 @@ double QuietestWindow(const std::vector<float>& stereo, double from, double to, 
 }
 
 LogCapture::LogCapture()
-    : id_(engine::Log::AddListener([this](engine::Log::Level level, std::string_view line) {
-          lines.emplace_back(level, std::string(line));
-      })) {}
+    : id_(engine::Log::AddListener(
+          [this](engine::Log::Level level, std::string_view line) { lines.emplace_back(level, std::string(line)); })) {}
 
 LogCapture::~LogCapture() { engine::Log::RemoveListener(id_); }
 

@@ -12,8 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 struct TempFolder {
-    fs::path path = fs::temp_directory_path() / ("vv-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path path = fs::temp_directory_path() /
+                    ("vv-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     TempFolder() { fs::create_directories(path); }
     ~TempFolder() { fs::remove_all(path); }
 };
@@ -48,7 +49,8 @@ TEST(SettingsStore, ABrokenFileStartsFromDefaultsAndSaysSo) {
     const auto file = folder.path / "settings.json";
     std::ofstream(file) << "{\"Language\": ";
     int errors = 0;
-    const int listener = Log::AddListener([&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
+    const int listener =
+        Log::AddListener([&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
     SettingsStore store(file);
     Log::RemoveListener(listener);
     EXPECT_EQ(errors, 1);

@@ -98,8 +98,8 @@ TEST(Buttons, AButtonGoesDownWithItsFirstSourceAndUpWithItsLast) {
     InputFixture f;
     f.Key("Return", true);
     f.world.Step(0.02);
-    f.Key("Space", true);        // already held through Return
-    f.Key("Space", true);        // a lost key-up does not press again
+    f.Key("Space", true);                    // already held through Return
+    f.Key("Space", true);                    // a lost key-up does not press again
     f.buttons.Feed(KeyDown{"Return", true}); // nor does the system's repeat
     f.world.Step(0.02);
     f.Key("Return", false);
@@ -130,14 +130,14 @@ TEST(Buttons, AxesJoinKeysAndAStickPastItsDeadZone) {
         float expected;
     };
     const Case cases[] = {
-        {{}, {}, 0.1F, 0.0F},                 // inside the dead zone
-        {{}, {}, -0.2F, 0.0F},                // on its edge
-        {{}, {}, 0.6F, 0.5F},                 // the rest of the range starts from 0
+        {{}, {}, 0.1F, 0.0F},  // inside the dead zone
+        {{}, {}, -0.2F, 0.0F}, // on its edge
+        {{}, {}, 0.6F, 0.5F},  // the rest of the range starts from 0
         {{}, {}, -1.0F, -1.0F},
         {{"Right"}, {}, 0.0F, 1.0F},
-        {{"a"}, {}, 0.0F, -1.0F},             // WASD, in any case
-        {{"Left", "D"}, {}, 0.6F, 0.5F},      // opposite keys cancel; the stick still speaks
-        {{"Right"}, {}, -0.6F, 1.0F},         // the stronger wins
+        {{"a"}, {}, 0.0F, -1.0F},        // WASD, in any case
+        {{"Left", "D"}, {}, 0.6F, 0.5F}, // opposite keys cancel; the stick still speaks
+        {{"Right"}, {}, -0.6F, 1.0F},    // the stronger wins
         {{}, {"dpleft"}, 0.3F, -1.0F},
         {{"Left"}, {"dpright"}, 0.0F, 0.0F},
     };
