@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "engine/files/Assets.h"
 #include "engine/render/TextRaster.h"
 #include "engine/render/Texture.h"
@@ -10,7 +12,7 @@ namespace {
 
 struct Lines : ::testing::Test {
     std::filesystem::path previousRoot = Assets::Root();
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "vv-text-raster";
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("vv-text-raster-" + std::to_string(::getpid())); // ctest runs tests side by side
 
     void SetUp() override {
         const std::filesystem::path face = "/usr/share/fonts/opentype/inter/Inter-Regular.otf";
