@@ -9,7 +9,8 @@
 #include "engine/files/Assets.h"
 #include "engine/render/Texture.h"
 
-void InstallAssetLoaders(AssetLoader<engine::Texture>::Function readTexture) {
+void InstallAssetLoaders(AssetLoader<engine::Texture>::Function readTexture,
+                         AssetLoader<const engine::SoundClip>::Function readSound) {
     AssetLoader<engine::Texture>::Installed() =
         [read = std::move(readTexture)](const std::string& path) -> std::shared_ptr<engine::Texture> {
         // A missing asset leaves its handle empty without a report, and a later use tries again.
@@ -17,6 +18,11 @@ void InstallAssetLoaders(AssetLoader<engine::Texture>::Function readTexture) {
         return read(path);
     };
     AssetLoader<SpriteSheet>::Installed() = ReadSpriteSheetFile;
+    AssetLoader<const engine::SoundClip>::Installed() =
+        [read = std::move(readSound)](const std::string& path) -> std::shared_ptr<const engine::SoundClip> {
+        if (!read || !engine::Assets::Exists(path)) return nullptr;
+        return read(path);
+    };
 }
 
 std::shared_ptr<SpriteSheet> ReadSpriteSheetFile(const std::string& path) {

@@ -3,6 +3,7 @@
 #include "core/AssetLoaders.h"
 #include "engine/App.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/files/Assets.h"
 #include "engine/files/SettingsStore.h"
 #include "engine/input/Buttons.h"
@@ -22,7 +23,7 @@ Application::Application(engine::Platform& platform, Options options)
     // Tests and the playtest driver listen to nothing: only a real window gets a sound device.
     audio_ = platform.IsHeadless() ? engine::AudioDevice::OpenSilent() : engine::AudioDevice::OpenDefault();
     audio_->Attach(*world_);
-    InstallAssetLoaders(engine::Texture::Load);
+    InstallAssetLoaders(engine::Texture::Load, [](const std::string& path) { return engine::SoundClip::Load(path); });
     engine::SettingsStore::Open(SaveFolder() / "settings.json");
     if (auto bindings = engine::Assets::ReadJson("Data/Bindings.json"))
         buttons_->SetBindings(engine::Bindings::FromJson(*bindings, "Data/Bindings.json"));
