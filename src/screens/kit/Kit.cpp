@@ -65,6 +65,11 @@ engine::Button& MakeButton(Node& parent, const std::string& name, const std::str
     auto style = label.Style();
     style.capitals = true;
     label.SetStyle(style);
+    // A button that can't be used says so with its words too, not only with its body.
+    Ref<Text> words = label;
+    button.onState = Action<Selectable::State>(button, [words](Selectable::State state) {
+        if (words) words->tint = state == Selectable::State::Disabled ? Color{1, 1, 1, 0.4F} : Color{};
+    });
     return button;
 }
 } // namespace
