@@ -48,9 +48,9 @@ struct PopupScene {
         popup.EscapeButton = no;
         return popup;
     }
-    Popup& Plain(const std::string& name, bool modal) {
+    Popup& Plain(const std::string& name, bool modal, Node* parent = nullptr) {
         World::BuildScope build;
-        auto& rect = ui::Child(*canvas, name);
+        auto& rect = ui::Child(parent ? *parent : *canvas, name);
         rect.Stretch();
         auto& popup = rect.Add<Popup>();
         popup.IsModal = modal;
@@ -128,6 +128,38 @@ TEST(Popups, TheNewestModalPopupSitsUnderTheBackdropAndTheBackdropStaysWhileOneS
     EXPECT_FALSE(scene.backdrop->IsVisible) << "hidden with the last visible modal popup, before it is retired";
 }
 
+TEST(Popups, ModalPopupsRetiredTogetherLeaveTheOneStillShownUnderTheBackdrop) {
+    PopupScene scene;
+    auto& staying = scene.Plain("Staying", true);
+    auto& a = scene.Plain("A", true);
+    auto& b = scene.Plain("B", true);
+    staying.Show();
+    a.Show();
+    b.Show();
+    scene.Frames(2);
+    a.Hide();
+    b.Hide();
+    scene.Frames(20);
+    EXPECT_EQ(staying.GetNode().Parent(), &scene.backdrop->GetNode());
+    EXPECT_EQ(a.GetNode().Parent(), scene.canvas);
+    EXPECT_EQ(b.GetNode().Parent(), scene.canvas);
+    EXPECT_TRUE(scene.backdrop->IsVisible);
+}
+
+TEST(Popups, AModalPopupFirstShownUnderAnInactiveParentGoesBackToIt) {
+    PopupScene scene;
+    Node& screen = scene.canvas->AddChild("Screen");
+    screen.SetActive(false);
+    auto& popup = scene.Plain("Late", true, &screen);
+    popup.Show();
+    scene.Frames(2);
+    ASSERT_EQ(popup.GetNode().Parent(), &scene.backdrop->GetNode());
+    popup.Hide();
+    scene.Frames(30);
+    EXPECT_EQ(popup.GetNode().Parent(), &screen);
+    EXPECT_FALSE(popup.GetNode().ActiveSelf());
+}
+
 TEST(Popups, ANonModalPopupNeverTouchesTheBackdrop) {
     PopupScene scene;
     auto& note = scene.Plain("Note", false);
@@ -160,6 +192,18 @@ TEST(Popups, ValidationWaitsForTheValidateButton) {
     EXPECT_EQ(confirmed, 0);
     scene.Press("Escape");
     scene.Frames(30);
+    EXPECT_FALSE(popup.IsVisible);
+}
+
+TEST(Popups, EscapeClosesEvenWhileTheCloseButtonIsNotInteractable) {
+    PopupScene scene;
+    auto& popup = scene.Confirm("Question");
+    int cancelled = 0;
+    popup.Show(Action<>([] {}), Action<>([&] { ++cancelled; }));
+    scene.Frames(20);
+    popup.EscapeButton->SetInteractable(false);
+    scene.Press("Escape");
+    EXPECT_EQ(cancelled, 1);
     EXPECT_FALSE(popup.IsVisible);
 }
 

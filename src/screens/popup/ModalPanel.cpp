@@ -19,7 +19,9 @@ Popup* ModalPanel::CurrentModalPopup() const { return FirstShownPopup(GetNode())
 
 void ModalPanel::CloseCurrentModalPopup() {
     auto* popup = CurrentModalPopup();
-    if (popup && popup->EscapeButton) popup->EscapeButton->Press();
+    // Escape always closes, even while the close button itself is not to be pressed; only confirming waits for
+    // its button.
+    if (popup && popup->EscapeButton) popup->EscapeButton->onClick();
 }
 
 void ModalPanel::ValidateCurrentModalPopup() {

@@ -8,8 +8,14 @@
 #include "screens/Messages.h"
 #include "screens/popup/PopupManager.h"
 
-void Popup::OnWake() {
+void Popup::TakeInitialParent() {
+    if (initialParentTaken_) return;
+    initialParentTaken_ = true;
     _initialParent = GetNode().Parent();
+}
+
+void Popup::OnWake() {
+    TakeInitialParent();
     CanvasGroup = Get<engine::CanvasGroup>();
     Panel::OnWake();
 }
@@ -21,6 +27,9 @@ void Popup::OnAnimationEvent(std::string_view name) {
 }
 
 void Popup::Show() {
+    // A popup first shown under an inactive parent wakes only once it is active, which for a modal one is under
+    // the backdrop: its own parent is the one it has now.
+    TakeInitialParent();
     Panel::Show();
     _infoLoaded = false;
     if (PopupManager::Instance) PopupManager::Instance->Show(*this);

@@ -48,5 +48,9 @@ protected:
     void OnAnimationEvent(std::string_view name) override;
 
 private:
+    /// Once, when the popup first wakes or is first shown, whichever comes first.
+    void TakeInitialParent();
     void MoveUnder(engine::Node& parent);
+
+    bool initialParentTaken_ = false;
 };

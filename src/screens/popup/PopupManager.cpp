@@ -6,9 +6,12 @@
 #include "engine/scene/World.h"
 #include "screens/popup/Popup.h"
 
-Popup* PopupManager::LastModalOtherThan(const Popup& popup) const {
-    for (auto it = Popups.rbegin(); it != Popups.rend(); ++it)
-        if (auto* other = it->Get(); other && other != &popup && other->IsModal) return other;
+Popup* PopupManager::LastModalOtherThan(const Popup& popup, const std::vector<Popup*>& retired) const {
+    for (auto it = Popups.rbegin(); it != Popups.rend(); ++it) {
+        auto* other = it->Get();
+        if (!other || other == &popup || !other->IsModal) continue;
+        if (std::find(retired.begin(), retired.end(), other) == retired.end()) return other;
+    }
     return nullptr;
 }
 
@@ -37,7 +40,8 @@ void PopupManager::OnFrame() {
         // would be inactive, and would come back active, though hidden, once moved.
         if (popup->IsModal) {
             popup->SetInitialParent();
-            if (auto* next = LastModalOtherThan(*popup)) next->SetModalParent();
+            // Only a popup that stays listed may take its place: one retired earlier in this pass is on its way out.
+            if (auto* next = LastModalOtherThan(*popup, retired)) next->SetModalParent();
         }
         popup->EndHide();
         retired.push_back(popup);

@@ -32,5 +32,6 @@ protected:
     void OnFrame() override;
 
 private:
-    Popup* LastModalOtherThan(const Popup& popup) const;
+    /// The newest modal popup of the list besides `popup` and those in `retired`.
+    Popup* LastModalOtherThan(const Popup& popup, const std::vector<Popup*>& retired = {}) const;
 };
