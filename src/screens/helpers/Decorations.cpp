@@ -74,8 +74,7 @@ void Shacking::OnFrame() {
         const float age = Duration > 0 ? static_cast<float>((now - _startTime) / Duration) : 1.0F;
         _endPosition = _initialPosition + glm::vec3(InsideUnitDisc(), 0) * Amplitude.Evaluate(age);
     }
-    const float t =
-        DurationBetweenShack > 0 ? 1 - static_cast<float>((_nextShack - now) / DurationBetweenShack) : 1.0F;
+    const float t = DurationBetweenShack > 0 ? 1 - static_cast<float>((_nextShack - now) / DurationBetweenShack) : 1.0F;
     placement::SetPositionOf(GetNode(), glm::mix(_startPosition, _endPosition, std::clamp(t, 0.0F, 1.0F)));
 }
 

@@ -126,8 +126,9 @@ TEST(AnimationEventLinker, TheAnimatorsSixStoryEventsReachItAndNoOthers) {
     World world;
     Node& node = world.SceneRoot().AddChild("Scene");
     auto& animator = node.Add<Animator>();
-    const std::vector<std::string> story = {"NextStep",         "EndWhiteFade",     "ReadNextMessagePlayer",
-                                            "ReadNextMessageOther", "PlaySoundShocked", "ShowEndCinematic"};
+    const std::vector<std::string> story = {
+        "NextStep",         "EndWhiteFade",    "ReadNextMessagePlayer", "ReadNextMessageOther",
+        "PlaySoundShocked", "ShowEndCinematic"};
     Clip talk("Talk", 1);
     talk.Event(0.05, "LoadInfoExtern");
     for (size_t i = 0; i < story.size(); ++i) talk.Event(0.1 * static_cast<double>(i + 1), story[i]);
@@ -202,16 +203,19 @@ TEST(IgnoreRaycast, ABlockingElementTakesTheTapAndAnOtherLetsItThroughToWhatLies
     ui.Tap({200, 200}); // where both lie
     EXPECT_EQ(above.clicks, 1);
     EXPECT_EQ(below.clicks, 0);
-    ui.Tap({320, 320}); // the cover alone: the filter keeps to its box
+    ui.Tap({320, 320}); // the cover alone
     EXPECT_EQ(above.clicks, 2);
+    ui.Tap({120, 120}); // outside the cover: the filter does not widen it
+    EXPECT_EQ(above.clicks, 2);
+    EXPECT_EQ(below.clicks, 1);
 
     filter.IsBlocking = false;
     ui.Tap({200, 200});
     EXPECT_EQ(above.clicks, 2);
-    EXPECT_EQ(below.clicks, 1);
+    EXPECT_EQ(below.clicks, 2);
     ui.Tap({320, 320}); // nothing below there: the tap goes nowhere
     EXPECT_EQ(above.clicks, 2);
-    EXPECT_EQ(below.clicks, 1);
+    EXPECT_EQ(below.clicks, 2);
 
     filter.SetEnabled(false); // a switched-off filter has no say
     ui.Tap({200, 200});
