@@ -151,3 +151,18 @@ TEST(Lifetime, ATreeMayChangeWhileItIsWalked) {
     for (int i = 0; i < 10; ++i) world.Step(1.0 / 60);
     EXPECT_GE(world.SceneRoot().ChildCount(), 1U);
 }
+
+TEST(Lifetime, AHookSeesTheWholeSubtreeInItsNewState) {
+    struct LooksBelow : Component {
+        bool childActive = false;
+        void OnEnable() override { childActive = GetNode().Child(0)->ActiveInTree(); }
+    };
+    World world;
+    Node& parent = world.SceneRoot().AddChild("parent");
+    parent.AddChild("child");
+    auto& looker = parent.Add<LooksBelow>();
+    parent.SetActive(false);
+    world.FlushPending();
+    parent.SetActive(true);
+    EXPECT_TRUE(looker.childActive);
+}

@@ -92,21 +92,26 @@ void Node::SetActive(bool active) {
 }
 
 void Node::RefreshActive(bool parentActive) {
+    // The whole subtree takes its new state first, so a hook that looks below its node (a popup telling its
+    // children it is enabled) sees them as they now are; then the hooks run, top down.
+    std::vector<Node*> changed;
+    MarkActive(parentActive, changed);
+    for (Node* node : changed)
+        for (auto* component : node->Components()) {
+            // Hooks may change the tree; each call does only what the node's state at that moment asks.
+            if (node->activeInTree_)
+                component->Activate();
+            else
+                component->Deactivate();
+        }
+}
+
+void Node::MarkActive(bool parentActive, std::vector<Node*>& changed) {
     const bool active = parentActive && activeSelf_ && !destroyed_;
     if (active == activeInTree_) return;
     activeInTree_ = active;
-    // Hooks may change the tree: walk copies, and stop as soon as this node's state has moved on.
-    for (auto* component : Components()) {
-        if (activeInTree_ != active) return;
-        if (active)
-            component->Activate();
-        else
-            component->Deactivate();
-    }
-    for (auto* child : Children()) {
-        if (activeInTree_ != active) return;
-        child->RefreshActive(activeInTree_);
-    }
+    changed.push_back(this);
+    for (auto& child : children_) child->MarkActive(active, changed);
 }
 
 void Node::Destroy() {

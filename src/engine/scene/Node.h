@@ -110,6 +110,7 @@ private:
     void Attach(std::unique_ptr<Component> component);
     static bool IsLiveComponent(const Component& c);
     void RefreshActive(bool parentActive);
+    void MarkActive(bool parentActive, std::vector<Node*>& changed);
     void MarkSubtreeDead();
     void Compact(std::vector<std::unique_ptr<Node>>& deadNodes,
                  std::vector<std::unique_ptr<Component>>& deadComponents);
