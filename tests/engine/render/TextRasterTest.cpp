@@ -12,7 +12,9 @@ namespace {
 
 struct Lines : ::testing::Test {
     std::filesystem::path previousRoot = Assets::Root();
-    std::filesystem::path root = std::filesystem::temp_directory_path() / ("vv-text-raster-" + std::to_string(::getpid())); // ctest runs tests side by side
+    // ctest runs tests side by side: each process keeps its fonts in a folder of its own.
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("vv-text-raster-" + std::to_string(::getpid()));
 
     void SetUp() override {
         const std::filesystem::path face = "/usr/share/fonts/opentype/inter/Inter-Regular.otf";
