@@ -1,0 +1,106 @@
+// The child that times frames on each screen there is: the splash for as long as it lasts, then the title screen,
+// then the title screen under its quit confirmation, opened by a tap on the Quit button the way a mouse would.
+
+#include <chrono>
+#include <functional>
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+
+#include "benchmark/ChildModes.h"
+#include "benchmark/ChildProcess.h"
+#include "benchmark/FrameTimes.h"
+#include "engine/App.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Reach.h"
+#include "frontend/Application.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kLongestSplash = 60 * 60;
+
+// A frame as the player gets it: the step, the drawing and the swap, until the driver has finished, in wall
+// milliseconds. Game time advances by a fixed 1/60 s, so every run sees the same frames.
+double TimedFrame(engine::Platform& platform, engine::World& world) {
+    const auto start = std::chrono::steady_clock::now();
+    engine::StepGame(platform, world, kFrame, true);
+    glFinish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+const engine::ReachableControl* FindControl(const std::vector<engine::ReachableControl>& controls,
+                                            const std::string& name) {
+    for (auto& control : controls)
+        if (control.node->Name() == name) return &control;
+    return nullptr;
+}
+
+// Through SDL's own queue, so the press takes the path a real mouse's does.
+void PushLeftButton(Uint32 type, glm::vec2 at) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<int>(at.x);
+    event.button.y = static_cast<int>(at.y);
+    SDL_PushEvent(&event);
+}
+
+} // namespace
+
+int WalkScreens(int fd, int frames) {
+    engine::Platform* platform = OpenRealPlatform(fd);
+    if (!platform) return 1;
+    // Frames are timed for their work; waiting for a display's refresh would hide it.
+    SDL_GL_SetSwapInterval(0);
+    Application game(*platform, {});
+    auto& world = game.World();
+    auto frame = [&] { return TimedFrame(*platform, world); };
+    auto settleThenTime = [&](int count, const std::function<bool()>& stillThere) {
+        std::vector<double> times;
+        for (int i = 0; i < kSettleFrames + count && stillThere(); ++i) {
+            const double ms = frame();
+            if (i >= kSettleFrames) times.push_back(ms);
+        }
+        return times;
+    };
+    std::vector<FrameStats> screens;
+
+    // The splash, to its end; the frame in which the title scene replaces it belongs to neither.
+    const std::string splash = world.SceneName();
+    std::vector<double> times;
+    for (int i = 0; i < kLongestSplash && world.SceneName() == splash; ++i) {
+        const double ms = frame();
+        if (i >= kSettleFrames && world.SceneName() == splash) times.push_back(ms);
+    }
+    screens.push_back(Summarise("Splash (" + splash + ")", times));
+    if (world.SceneName() == splash) screens.back().note = "did not give way to the title screen";
+
+    const std::string title = world.SceneName();
+    auto onTitle = [&] { return world.SceneName() == title; };
+    screens.push_back(Summarise("Title (" + title + ")", settleThenTime(frames, onTitle)));
+
+    FrameStats popup;
+    popup.screen = "Title + quit confirmation";
+    if (const auto* quit = FindControl(engine::ui::ReachableControls(), "QuitGame")) {
+        const glm::vec2 centre = quit->pixels.Center();
+        PushLeftButton(SDL_MOUSEBUTTONDOWN, centre);
+        frame();
+        frame();
+        PushLeftButton(SDL_MOUSEBUTTONUP, centre);
+        frame();
+        auto popupTimes = settleThenTime(frames, onTitle);
+        const bool open = FindControl(engine::ui::ReachableControls(), "Confirm") != nullptr;
+        popup = Summarise(popup.screen, std::move(popupTimes));
+        if (!open) popup.note = "the confirmation did not show after tapping Quit";
+    } else {
+        popup.note = "no reachable QuitGame control";
+    }
+    screens.push_back(popup);
+
+    const auto size = platform->WindowSize();
+    ReportToParent(fd, {{"screens", screens}, {"window", {size.x, size.y}}});
+    return 0;
+}
