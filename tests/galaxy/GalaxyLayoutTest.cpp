@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "core/Dice.h"
+#include "core/catalogue/SolarSystem.h"
+#include "galaxy/GalaxyLayout.h"
+
+namespace {
+
+SolarSystem Kind(SolarSystemType type, int probability, int sizeMin = 40, int sizeMax = 80) {
+    SolarSystem record;
+    record.Type = type;
+    record.Probability = probability;
+    record.StarSizeMin = sizeMin;
+    record.StarSizeMax = sizeMax;
+    return record;
+}
+
+// A small catalogue of the shape the game's has: thresholds rising to 100, the three kinds the layout names.
+std::vector<SolarSystem> Catalogue() {
+    return {Kind(SolarSystemType::RedDwarf, 30),   Kind(SolarSystemType::YellowDwarf, 55),
+            Kind(SolarSystemType::RedGiant, 70),   Kind(SolarSystemType::BlueGiant, 80),
+            Kind(SolarSystemType::WhiteDwarf, 90), Kind(SolarSystemType::BlackHole, 100, 60, 60)};
+}
+
+std::vector<StarPlacement> Layout(uint64_t seed, const std::vector<SolarSystem>& catalogue = Catalogue()) {
+    Dice::Seed(seed);
+    return LayOutGalaxy(GalaxySettings{}, catalogue);
+}
+
+} // namespace
+
+TEST(GalaxyLayout, TheDefaultRiverHasItsFixedStars) {
+    const auto stars = Layout(7);
+    ASSERT_EQ(stars.size(), 255U);
+    for (size_t i = 0; i < stars.size(); ++i) ASSERT_EQ(stars[i].Index, static_cast<int>(i));
+    EXPECT_EQ(stars[0].map, glm::vec2(0, 0));
+    EXPECT_EQ(stars[0].Type, SolarSystemType::RedDwarf);
+    EXPECT_EQ(stars[1].Type, SolarSystemType::YellowDwarf);
+    EXPECT_EQ(stars[2].Type, SolarSystemType::YellowDwarf);
+    EXPECT_EQ(stars[253].Type, SolarSystemType::BlackHole);
+    EXPECT_EQ(stars[253].map, stars[252].map + glm::vec2(1000, 1000));
+    EXPECT_EQ(stars[254].Type, SolarSystemType::YellowDwarf);
+    EXPECT_EQ(stars[254].map, stars[252].map + glm::vec2(1200, 1200));
+}
+
+TEST(GalaxyLayout, TheSameSeedGivesTheSameGalaxyAndAnotherSeedAnother) {
+    const auto a = Layout(42), b = Layout(42), c = Layout(43);
+    ASSERT_EQ(a.size(), b.size());
+    bool differs = false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].map, b[i].map);
+        EXPECT_EQ(a[i].Type, b[i].Type);
+        EXPECT_EQ(a[i].StarSize, b[i].StarSize);
+        differs |= i < c.size() && (a[i].map != c[i].map || a[i].Type != c[i].Type);
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST(GalaxyLayout, ARingDrawnAtFullRadiusLiesOnTheAxesThroughItsCentre) {
+    // Every word at its largest: r = 1, so vy = 0; rolls of 100 and the largest sizes.
+    Dice::ScriptedWords words([] { return 0xFFFFFFFFU; });
+    const auto stars = LayOutGalaxy(GalaxySettings{.CountStar = 6}, Catalogue());
+    ASSERT_GE(stars.size(), 7U);
+    for (int i : {1, 3, 5}) EXPECT_EQ(stars[static_cast<size_t>(i)].map.y, 0.0F) << i;
+    for (int i : {2, 6}) EXPECT_EQ(stars[static_cast<size_t>(i)].map.x, 0.0F) << i;
+    EXPECT_EQ(stars[4].map, glm::vec2(80, 320)) << "the fourth star is (vx, 4 vx)";
+}
+
+TEST(GalaxyLayout, TheFirstEntryThatReachesTheRollWins) {
+    // Rolls of exactly 50: the first entry whose threshold reaches it, in catalogue order, even if a later one has
+    // a smaller threshold that reaches it too.
+    const std::vector<SolarSystem> catalogue = {
+        Kind(SolarSystemType::RedDwarf, 10), Kind(SolarSystemType::YellowDwarf, 20),
+        Kind(SolarSystemType::RedGiant, 50, 33, 33), Kind(SolarSystemType::BlueGiant, 50),
+        Kind(SolarSystemType::BlackHole, 100)};
+    Dice::ScriptedWords words([] { return 0x7FFFFFFFU; }); // the middle of every range: rolls of 50
+    const auto stars = LayOutGalaxy(GalaxySettings{.CountStar = 6}, catalogue);
+    ASSERT_GE(stars.size(), 4U);
+    EXPECT_EQ(stars[3].Type, SolarSystemType::RedGiant);
+    EXPECT_EQ(stars[3].StarSize, 33.0F) << "equal size bounds give that size";
+}
+
+TEST(GalaxyLayout, ANoStarPickLeavesItsPointEmptyWithoutTakingAnIndex) {
+    // Every roll picks NoStar: only the stars of fixed kind are made, numbered without gaps.
+    const std::vector<SolarSystem> empty = {Kind(SolarSystemType::NoStar, 100), Kind(SolarSystemType::RedDwarf, 100),
+                                            Kind(SolarSystemType::YellowDwarf, 100),
+                                            Kind(SolarSystemType::BlackHole, 100)};
+    Dice::Seed(3);
+    const auto sparse = LayOutGalaxy(GalaxySettings{.CountStar = 12, .PositionYellowObjective = 4}, empty);
+    ASSERT_EQ(sparse.size(), 3U) << "star 0 and the two fixed yellow dwarfs";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sparse[static_cast<size_t>(i)].Index, i);
+    EXPECT_EQ(sparse[1].Type, SolarSystemType::YellowDwarf);
+}
+
+TEST(GalaxyLayout, PinnedSeedsKeepTheirGalaxies) {
+    // A change here would move every star of every saved run: these figures must never change.
+    struct Pin {
+        uint64_t seed;
+        size_t star;
+        glm::vec2 map;
+        SolarSystemType type;
+        float size;
+    };
+    for (const Pin& pin : {Pin{1, 100, {663.37677F, 1564.04797F}, SolarSystemType::YellowDwarf, 59},
+                           Pin{20261229, 252, {3026.09351F, 3356.28052F}, SolarSystemType::RedGiant, 41}}) {
+        const auto stars = Layout(pin.seed);
+        ASSERT_GT(stars.size(), pin.star);
+        const auto& star = stars[pin.star];
+        EXPECT_EQ(star.map.x, pin.map.x) << pin.seed;
+        EXPECT_EQ(star.map.y, pin.map.y) << pin.seed;
+        EXPECT_EQ(star.Type, pin.type) << pin.seed;
+        EXPECT_EQ(star.StarSize, pin.size) << pin.seed;
+    }
+}
