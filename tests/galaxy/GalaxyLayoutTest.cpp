@@ -3,8 +3,11 @@
 #include <numeric>
 
 #include "core/Dice.h"
+#include "core/catalogue/NebularLayer.h"
 #include "core/catalogue/SolarSystem.h"
 #include "galaxy/GalaxyLayout.h"
+#include "galaxy/GoalPlacement.h"
+#include "galaxy/NebulaLayout.h"
 
 namespace {
 
@@ -113,4 +116,49 @@ TEST(GalaxyLayout, PinnedSeedsKeepTheirGalaxies) {
         EXPECT_EQ(star.Type, pin.type) << pin.seed;
         EXPECT_EQ(star.StarSize, pin.size) << pin.seed;
     }
+}
+
+TEST(GoalPlacement, GoalStarsTakeTheirKindsAndKeepTheirSizes) {
+    auto stars = Layout(11);
+    const auto rolled = stars;
+    ForceGoalTypes(stars, GoalTuning{});
+    const std::pair<size_t, SolarSystemType> goals[] = {{200, SolarSystemType::NeutronStar},
+                                                        {100, SolarSystemType::NeutronStar},
+                                                        {180, SolarSystemType::YellowDwarf},
+                                                        {240, SolarSystemType::RedDwarf},
+                                                        {254, SolarSystemType::YellowDwarf}};
+    for (auto [index, type] : goals) {
+        EXPECT_EQ(stars[index].Type, type) << index;
+        EXPECT_EQ(stars[index].StarSize, rolled[index].StarSize) << index;
+    }
+    // After a load, a goal star that a death seed made a black hole stays one.
+    stars[100].Type = SolarSystemType::BlackHole;
+    ForceGoalTypes(stars, GoalTuning{}, [](int index) { return index == 100; });
+    EXPECT_EQ(stars[100].Type, SolarSystemType::BlackHole);
+    EXPECT_EQ(stars[200].Type, SolarSystemType::NeutronStar);
+}
+
+TEST(NebulaLayout, TwoLayersDrawnInOrderFromTheirRecords) {
+    NebularLayer first, second;
+    first.LayerID = 1;
+    second.LayerID = 2;
+    second.CountInLayer = 3;
+    first.Textures.resize(2);
+    second.Textures.resize(1);
+    first.Color.Keys = {{0, engine::Color::Hex("#5A3D9E")}, {1, engine::Color::Hex("#2A8C9E")}};
+    second.Color = first.Color;
+    Dice::Seed(5);
+    const auto nebulas = LayOutNebulas({second, first});
+    ASSERT_EQ(nebulas.size(), 9U);
+    EXPECT_EQ(nebulas[0].LayerID, 1);
+    EXPECT_EQ(nebulas[6].LayerID, 2);
+    for (auto& n : nebulas) {
+        EXPECT_GE(n.Size, 2500);
+        EXPECT_LE(n.Size, 4500);
+        EXPECT_GE(n.RotationDegrees, 130);
+        EXPECT_LE(n.RotationDegrees, 350);
+    }
+    EXPECT_EQ(nebulas[8].Texture, 0);
+    // Each nebula drifts about its step along the diagonal, by the same offset on both axes.
+    EXPECT_FLOAT_EQ(nebulas[2].Local.x - 2000, -(nebulas[2].Local.y + 2000));
 }
