@@ -93,6 +93,33 @@ RectTransform& PanelBox(Node& parent, const std::string& name) {
     return rect;
 }
 
+namespace {
+// The one show and hide of the game's panels: a fade over a fifth of a second, with an optional slide of a few
+// units, raising "LoadInfoExtern" once in place and "EndHide" once gone.
+Animator& AddShowHide(Node& node, CanvasGroup& group, Ref<RectTransform> slider, Ease in, Ease out) {
+    auto& animator = node.Add<Animator>();
+    auto& layer = animator.Layer("Base");
+    auto alpha = bind::Alpha(group);
+    auto slide = [slider](float y) {
+        if (slider) slider->SetPosition({0, y});
+    };
+    const double t = theme::PopupSeconds;
+    Clip show("Show", t), hide("Hide", t);
+    show.Track(alpha, {{0, 0}, {t, 1}}, in).Event(t, "LoadInfoExtern");
+    hide.Track(alpha, {{0, 1}, {t, 0}}, out).Event(t, "EndHide");
+    if (slider) {
+        show.Track(slide, {{0, 14}, {t, 0}}, in);
+        hide.Track(slide, {{0, 0}, {t, 10}}, out);
+    }
+    layer.AddState(Clip("Hidden").Track(alpha, {{0, 0}}));
+    layer.AddState(std::move(show));
+    layer.AddState(std::move(hide));
+    layer.AddAnyTransition("Show").OnTrigger("Show");
+    layer.AddAnyTransition("Hide").OnTrigger("Hide");
+    return animator;
+}
+} // namespace
+
 namespace detail {
 void DressPopup(Popup& popup, glm::vec2 size, bool modal) {
     popup.IsModal = modal;
@@ -101,27 +128,7 @@ void DressPopup(Popup& popup, glm::vec2 size, bool modal) {
     group.alpha = 0;
     auto& panel = PanelBox(node, "Panel");
     panel.Pin(Anchor::Center, {0, 0}, size);
-
-    // Fades in while sliding a little up into place, and out the same way back.
-    auto& animator = node.Add<Animator>();
-    auto& layer = animator.Layer("Base");
-    auto alpha = bind::Alpha(group);
-    Ref<RectTransform> box = panel;
-    auto slide = [box](float y) {
-        if (box) box->SetPosition({0, y});
-    };
-    layer.AddState(Clip("Hidden").Track(alpha, {{0, 0}}));
-    layer.AddState(Clip("Show", theme::PopupSeconds)
-                       .Track(alpha, {{0, 0}, {theme::PopupSeconds, 1}}, Ease::OutCubic)
-                       .Track(slide, {{0, 14}, {theme::PopupSeconds, 0}}, Ease::OutCubic)
-                       .Event(theme::PopupSeconds, "LoadInfoExtern"));
-    layer.AddState(Clip("Hide", theme::PopupSeconds)
-                       .Track(alpha, {{0, 1}, {theme::PopupSeconds, 0}}, Ease::InCubic)
-                       .Track(slide, {{0, 0}, {theme::PopupSeconds, 10}}, Ease::InCubic)
-                       .Event(theme::PopupSeconds, "EndHide"));
-    layer.AddAnyTransition("Show").OnTrigger("Show");
-    layer.AddAnyTransition("Hide").OnTrigger("Hide");
-    popup._animator = animator;
+    popup._animator = AddShowHide(node, group, panel, Ease::OutCubic, Ease::InCubic);
     node.SetActive(false);
 }
 } // namespace detail
@@ -134,17 +141,7 @@ Panel& ModalBackdrop(Node& parent) {
     rect.Add<Image>(theme::DeepSpace.WithAlpha(0.72F)); // catches every tap that misses the popup
     auto& backdrop = rect.Add<Panel>();
     rect.Add<ModalPanel>();
-    auto& animator = rect.Add<Animator>();
-    auto& layer = animator.Layer("Base");
-    auto alpha = bind::Alpha(group);
-    layer.AddState(Clip("Hidden").Track(alpha, {{0, 0}}));
-    layer.AddState(Clip("Show", theme::PopupSeconds).Track(alpha, {{0, 0}, {theme::PopupSeconds, 1}}, Ease::OutSine));
-    layer.AddState(Clip("Hide", theme::PopupSeconds)
-                       .Track(alpha, {{0, 1}, {theme::PopupSeconds, 0}}, Ease::InSine)
-                       .Event(theme::PopupSeconds, "EndHide"));
-    layer.AddAnyTransition("Show").OnTrigger("Show");
-    layer.AddAnyTransition("Hide").OnTrigger("Hide");
-    backdrop._animator = animator;
+    backdrop._animator = AddShowHide(rect.GetNode(), group, nullptr, Ease::OutSine, Ease::InSine);
     rect.GetNode().SetActive(false);
     return backdrop;
 }
