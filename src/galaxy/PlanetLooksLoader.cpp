@@ -38,13 +38,14 @@ bool ReadValue(const json& value, const std::string& key, ContentReport& report,
 
 bool ReadValue(const json& value, const std::string& key, ContentReport& report, RenderingPlanet3D& field) {
     return ReadRecord(value, key, report, field, [](ObjectReader& r, RenderingPlanet3D& x) {
-        r.Required("Type", x.Type);
+        const bool typed = r.Required("Type", x.Type);
         r.Required("InSolarSystem", x.InSolarSystem);
         r.Optional("Atmosphere", x.Atmosphere);
         r.Optional("BackLight", x.BackLight);
         r.Optional("Surfaces", x.Surfaces);
         // A lander on a world with no ground would have nowhere to stand.
-        if (x.Type != PlanetType::Gas && x.Surfaces.empty()) r.Mistake("Surfaces", "a rocky or garden look needs one");
+        if (typed && x.Type != PlanetType::Gas && x.Surfaces.empty())
+            r.Mistake("Surfaces", "a rocky or garden look needs one");
     });
 }
 

@@ -11,7 +11,9 @@ namespace {
 constexpr size_t kNewContentPositions[] = {4, 5, 6, 7, 12, 13, 14, 15};
 constexpr size_t kLooksWithNewContent = 16;
 
-bool IsFamily(PlanetType type) { return type == PlanetType::Rocky || type == PlanetType::Gas || type == PlanetType::Garden; }
+bool IsFamily(PlanetType type) {
+    return type == PlanetType::Rocky || type == PlanetType::Gas || type == PlanetType::Garden;
+}
 
 } // namespace
 
