@@ -2,25 +2,11 @@
 
 #include "core/ContentReader.h"
 #include "core/catalogue/CatalogueReaders.h"
+#include "core/catalogue/ReadRecord.h"
 #include "engine/files/Assets.h"
 #include "galaxy/PlanetTexture.h"
 
 using nlohmann::json;
-
-namespace {
-
-template <class T, class Fill>
-bool ReadRecord(const json& value, const std::string& key, ContentReport& report, T& field, Fill fill) {
-    ObjectReader reader(value, key, report);
-    if (!reader.IsObject()) return false;
-    T record{};
-    fill(reader, record);
-    if (!reader.Ok()) return false;
-    field = std::move(record);
-    return true;
-}
-
-} // namespace
 
 bool ReadValue(const json& value, const std::string& key, ContentReport& report, SurfacePlanet& field) {
     return ReadRecord(value, key, report, field, [](ObjectReader& r, SurfacePlanet& x) {
