@@ -4,22 +4,11 @@
 
 #include "core/ContentReader.h"
 #include "core/catalogue/Data.h"
+#include "core/catalogue/ReadRecord.h"
 
 using nlohmann::json;
 
 namespace {
-
-/// Reads a record with `fill`, which names its members; the record is taken only when every member fits.
-template <class T, class Fill>
-bool ReadRecord(const json& value, const std::string& key, ContentReport& report, T& field, Fill fill) {
-    ObjectReader reader(value, key, report);
-    if (!reader.IsObject()) return false;
-    T record{};
-    fill(reader, record);
-    if (!reader.Ok()) return false;
-    field = std::move(record);
-    return true;
-}
 
 /// Keys are [time, value] pairs whose times rise.
 template <class Key, class ReadKey>
