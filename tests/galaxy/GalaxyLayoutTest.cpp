@@ -3,11 +3,15 @@
 #include <numeric>
 
 #include "core/Dice.h"
+#include "core/catalogue/CatalogueLoader.h"
+#include "core/catalogue/Data.h"
 #include "core/catalogue/NebularLayer.h"
 #include "core/catalogue/SolarSystem.h"
+#include "engine/scene/World.h"
 #include "galaxy/GalaxyLayout.h"
 #include "galaxy/GoalPlacement.h"
 #include "galaxy/NebulaLayout.h"
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -161,4 +165,62 @@ TEST(NebulaLayout, TwoLayersDrawnInOrderFromTheirRecords) {
     EXPECT_EQ(nebulas[8].Texture, 0);
     // Each nebula drifts about its step along the diagonal, by the same offset on both axes.
     EXPECT_FLOAT_EQ(nebulas[2].Local.x - 2000, -(nebulas[2].Local.y + 2000));
+}
+
+namespace {
+// The shipped catalogue's star kinds, read as the game reads them.
+const std::vector<SolarSystem>& ShippedStarTypes() {
+    static const std::vector<SolarSystem> types = [] {
+        engine::World world;
+        auto& data = world.SceneRoot().Add<Data>();
+        EXPECT_TRUE(LoadCatalogue(data).empty());
+        return data.SolarSystems;
+    }();
+    return types;
+}
+
+// Fewest jumps from star 0 to every star, for a ship whose range reaches `range` as taps measure distance.
+std::vector<int> Jumps(const std::vector<StarPlacement>& stars, float range) {
+    constexpr float kTapScale = 1.1275F;
+    std::vector<int> jumps(stars.size(), -1);
+    std::vector<size_t> queue{0};
+    jumps[0] = 0;
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const auto from = queue[head];
+        for (size_t to = 0; to < stars.size(); ++to)
+            if (jumps[to] < 0 && glm::length(stars[to].map - stars[from].map) * kTapScale <= range) {
+                jumps[to] = jumps[from] + 1;
+                queue.push_back(to);
+            }
+    }
+    return jumps;
+}
+} // namespace
+
+TEST(GalaxyLayout, TheShippedCatalogueKeepsItsPinnedGalaxy) {
+    const auto stars = Layout(7, ShippedStarTypes());
+    ASSERT_EQ(stars.size(), 255U) << "the shipped catalogue has no empty picks";
+    // Changing the star kinds' thresholds or sizes changes every saved galaxy: these must stay.
+    EXPECT_EQ(stars[37].map, glm::vec2(491.057251F, 240.256134F));
+    EXPECT_EQ(stars[37].Type, SolarSystemType::YellowDwarf);
+    EXPECT_EQ(stars[37].StarSize, 65);
+    EXPECT_EQ(stars[199].map, glm::vec2(1990.91699F, 2224.09717F));
+    EXPECT_EQ(stars[199].Type, SolarSystemType::YellowDwarf);
+    EXPECT_EQ(stars[199].StarSize, 57);
+}
+
+TEST(GalaxyLayout, AJumpRangeOf320ReachesEveryRingGoal) {
+    const size_t goals[] = {100, 180, 200, 240};
+    double total[4] = {};
+    constexpr int kSeeds = 100;
+    for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        const auto jumps = Jumps(Layout(seed, ShippedStarTypes()), 320);
+        for (size_t g = 0; g < 4; ++g) {
+            ASSERT_GT(jumps[goals[g]], 0) << "seed " << seed << " cannot reach star " << goals[g];
+            total[g] += jumps[goals[g]];
+        }
+    }
+    // About 7 jumps to the orange goal, 15 to the green, 13 to the blue and 20 to the red.
+    const double expected[] = {7, 15, 13, 20};
+    for (size_t g = 0; g < 4; ++g) EXPECT_NEAR(total[g] / kSeeds, expected[g], 2) << "goal star " << goals[g];
 }
