@@ -18,6 +18,8 @@ class Renderer;
 /// display, its events turned into the game's, and gamepads opened as they are plugged in.
 class SdlPlatform final : public Platform {
 public:
+    /// The context every window of ours asks for: OpenGL ES 3.0, double-buffered, 8 bits a channel, no depth.
+    static void RequestContextAttributes();
     static constexpr glm::ivec2 kDefaultSize{1280, 720};
 
     ~SdlPlatform() override;
