@@ -50,7 +50,11 @@ std::optional<float> ReadStyled(std::string_view text, char decimalPoint, char g
     }
     for (std::string_view currency : {"\xC2\xA4", "$", "\xE2\x82\xAC"}) // the neutral sign, dollar, euro
         if (auto at = cleaned.find(currency); at != std::string::npos) cleaned.erase(at, currency.size());
-    cleaned = Erase(Trim(cleaned), groupSeparator);
+    // Group separators belong to the whole part only: "1.234,5" is no neutral number.
+    cleaned = std::string(Trim(cleaned));
+    const auto point = cleaned.find(decimalPoint);
+    if (point != std::string::npos && cleaned.find(groupSeparator, point) != std::string::npos) return std::nullopt;
+    cleaned = Erase(cleaned, groupSeparator);
     if (decimalPoint != '.')
         for (char& c : cleaned)
             if (c == decimalPoint) c = '.';
