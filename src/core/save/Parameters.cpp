@@ -47,8 +47,10 @@ void Parameters::LoadLanguage() {
     }
     // A store from before the mark that names a language other than English holds the player's own choice:
     // it is applied and marked. English there, nothing or a value we don't know is decided by the device.
-    if (known && static_cast<::Language>(stored) != ::Language::en) Language = Shipped(static_cast<::Language>(stored));
-    else Language = DetectLanguage(engine::Platform::Current().SystemLanguage());
+    if (known && static_cast<::Language>(stored) != ::Language::en)
+        Language = Shipped(static_cast<::Language>(stored));
+    else
+        Language = DetectLanguage(engine::Platform::Current().SystemLanguage());
     store.SetInt("Language", static_cast<int>(Language));
     store.SetString(kDecidedMark, kDecidedText);
     store.Save();

@@ -32,8 +32,7 @@ Outcome Run(std::string_view input, std::string_view key, std::string_view vecto
         outcome.error = "the key and the vector must be 16 bytes each";
         return outcome;
     }
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                             &EVP_CIPHER_CTX_free);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
     const auto* vectorBytes = reinterpret_cast<const unsigned char*>(vector.data());
     if (!context ||

@@ -57,9 +57,12 @@ bool SaveManager::GetIsGameSaveDeprecated() {
     UXmlDocument document;
     switch (ReadDocumentFile(file, document)) {
     case FileState::Missing:
-    case FileState::Unopenable: return false;
-    case FileState::Damaged: return true;
-    case FileState::Read: break;
+    case FileState::Unopenable:
+        return false;
+    case FileState::Damaged:
+        return true;
+    case FileState::Read:
+        break;
     }
     const UXmlNode player = document.ChildByName("Player");
     constexpr int kUnmarked = -1; // the version of a record written before the mark existed

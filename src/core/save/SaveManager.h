@@ -61,9 +61,12 @@ private:
 
 template <class T>
 std::string SaveManager::ItemText(const T& item) {
-    if constexpr (std::is_enum_v<T>) return NameOf(item);
-    else if constexpr (std::is_integral_v<T>) return SaveNumbers::FormatInt(item);
-    else return item;
+    if constexpr (std::is_enum_v<T>)
+        return NameOf(item);
+    else if constexpr (std::is_integral_v<T>)
+        return SaveNumbers::FormatInt(item);
+    else
+        return item;
 }
 
 template <class T>

@@ -64,9 +64,8 @@ UXmlDocument::UXmlDocument(std::istream& stream) {
 UXmlNode UXmlDocument::AddChild(const std::string& name) { return UXmlNode(doc.append_child(name.c_str())); }
 
 UXmlNode UXmlDocument::ChildByName(const std::string& name) const {
-    return UXmlNode(doc.find_node([&name](pugi::xml_node node) {
-        return node.type() == pugi::node_element && name == node.name();
-    }));
+    return UXmlNode(doc.find_node(
+        [&name](pugi::xml_node node) { return node.type() == pugi::node_element && name == node.name(); }));
 }
 
 UXmlNode UXmlDocument::Root() const { return UXmlNode(doc.document_element()); }
@@ -78,12 +77,11 @@ std::string UXmlDocument::SaveToString() const {
 }
 
 void UXmlDocument::LoadFromString(const std::string& text) {
-    const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), pugi::parse_default,
-                                                          pugi::encoding_utf8);
+    const pugi::xml_parse_result result =
+        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
         doc.reset();
-        throw SaveFormatError(fmt::format("not an XML document: {} at byte {}", result.description(),
-                                          result.offset));
+        throw SaveFormatError(fmt::format("not an XML document: {} at byte {}", result.description(), result.offset));
     }
 }
 

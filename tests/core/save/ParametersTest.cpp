@@ -47,10 +47,10 @@ TEST_F(ParametersStore, TheDeviceDecidesTheLanguageByThisTable) {
         const char* device;
         Language language;
     };
-    for (const Case& c : {Case{"fr_FR.UTF-8", Language::fr}, Case{"ru_RU", Language::ru}, Case{"de", Language::de},
-                          Case{"es_ES.UTF-8", Language::es}, Case{"pt_BR.UTF-8", Language::pt},
-                          Case{"zh_CN.UTF-8", Language::en}, Case{"ja_JP", Language::en}, Case{"C", Language::en},
-                          Case{"en_GB.UTF-8", Language::en}}) {
+    for (const Case& c :
+         {Case{"fr_FR.UTF-8", Language::fr}, Case{"ru_RU", Language::ru}, Case{"de", Language::de},
+          Case{"es_ES.UTF-8", Language::es}, Case{"pt_BR.UTF-8", Language::pt}, Case{"zh_CN.UTF-8", Language::en},
+          Case{"ja_JP", Language::en}, Case{"C", Language::en}, Case{"en_GB.UTF-8", Language::en}}) {
         Store().DeleteAll();
         SetDeviceLanguage(c.device);
         Parameters parameters;
@@ -69,11 +69,11 @@ TEST_F(ParametersStore, AStoredLanguageIsKeptDetectedOrAppliedAndMarked) {
     };
     SetDeviceLanguage("es_ES.UTF-8");
     const Case cases[] = {
-        {2, true, Language::ru, 2},   {6, true, Language::en, 6},  // cn is not shipped: English
-        {1, true, Language::en, 1},   {1, false, Language::es, 4}, // English without the mark: detected again
-        {-1, true, Language::es, 4},  {-1, false, Language::es, 4},
-        {3, false, Language::de, 3},  {6, false, Language::en, 1}, // from before the mark: applied
-        {7, true, Language::es, 4},   {-5, false, Language::es, 4}, // out of range: detected
+        {2, true, Language::ru, 2},  {6, true, Language::en, 6},  // cn is not shipped: English
+        {1, true, Language::en, 1},  {1, false, Language::es, 4}, // English without the mark: detected again
+        {-1, true, Language::es, 4}, {-1, false, Language::es, 4},
+        {3, false, Language::de, 3}, {6, false, Language::en, 1},  // from before the mark: applied
+        {7, true, Language::es, 4},  {-5, false, Language::es, 4}, // out of range: detected
     };
     for (const Case& c : cases) {
         Store().DeleteAll();
@@ -133,7 +133,7 @@ TEST_F(ParametersStore, AbsentKeysKeepValuesVolumesAreClampedFlagsAreExactlyOne)
     Store().SetInt("MusicState", 2);
     Store().SetInt("SoundState", 1);
     Parameters parameters;
-    parameters.IsFullScreen = false;       // absent key: kept
+    parameters.IsFullScreen = false;        // absent key: kept
     parameters.SkipTravelAnimation = false; // absent key: kept
     parameters.EasyGame = true;             // read with a default: turned off
     parameters.Load();

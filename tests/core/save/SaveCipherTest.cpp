@@ -8,9 +8,9 @@
 #include <fmt/format.h>
 
 #include "SaveFolderFixture.h"
+#include "core/save/PersistentData.h"
 #include "core/save/SaveCipher.h"
 #include "core/save/SaveFiles.h"
-#include "core/save/PersistentData.h"
 #include "core/save/SaveManager.h"
 
 namespace fs = std::filesystem;
@@ -26,9 +26,9 @@ bool HaveOpenSsl() { return std::system("command -v openssl >/dev/null 2>&1") ==
 
 // The command-line tool with the game's key and vector.
 int OpenSsl(const char* direction, const fs::path& in, const fs::path& out) {
-    const std::string command = fmt::format("openssl enc -aes-128-cbc {} -K {} -iv {} -in '{}' -out '{}' 2>/dev/null",
-                                            direction, Hex(SaveCipher::Password()), Hex(SaveCipher::Vector()),
-                                            in.string(), out.string());
+    const std::string command =
+        fmt::format("openssl enc -aes-128-cbc {} -K {} -iv {} -in '{}' -out '{}' 2>/dev/null", direction,
+                    Hex(SaveCipher::Password()), Hex(SaveCipher::Vector()), in.string(), out.string());
     return std::system(command.c_str());
 }
 
@@ -89,13 +89,11 @@ TEST_F(SaveCipherFiles, OurFileDecryptsWithTheOpenSslTool) {
 
 TEST_F(SaveCipherFiles, DecryptingReportsMissingDamagedAndKeepsWhatCameOut) {
     std::stringstream stream;
-    EXPECT_EQ(SaveManager::DecryptFile((folder / "none.sav").string(), stream, "3a90c7b2d4e81f65"),
-              FileState::Missing);
+    EXPECT_EQ(SaveManager::DecryptFile((folder / "none.sav").string(), stream, "3a90c7b2d4e81f65"), FileState::Missing);
     const fs::path file = folder / "cut.sav";
     const std::string text(40, 'x'); // three blocks once padded
     std::ofstream(file, std::ios::binary) << SaveCipher::Encrypt(text, SaveCipher::Password()).bytes.substr(0, 40);
-    EXPECT_EQ(SaveManager::DecryptFile(file.string(), stream, std::string(SaveCipher::Password())),
-              FileState::Damaged);
+    EXPECT_EQ(SaveManager::DecryptFile(file.string(), stream, std::string(SaveCipher::Password())), FileState::Damaged);
     EXPECT_TRUE(fs::exists(file)) << "decrypting alone never moves a file";
 
     std::ofstream(file, std::ios::binary) << SaveCipher::Encrypt(text, "ffffffffffffffff").bytes;

@@ -35,8 +35,10 @@ protected:
         if (const char* lang = std::getenv("LANG")) previousLang = lang;
     }
     void TearDown() override {
-        if (previousLang) ::setenv("LANG", previousLang->c_str(), 1);
-        else ::unsetenv("LANG");
+        if (previousLang)
+            ::setenv("LANG", previousLang->c_str(), 1);
+        else
+            ::unsetenv("LANG");
         engine::SettingsStore::Open({});
         engine::Platform::Install(nullptr);
         std::error_code ignored;

@@ -19,8 +19,8 @@ protected:
 TEST_F(SaveManagerFiles, TheSaveFolderIsTheDataHomeThenTheStudioThenTheGame) {
     const std::string path = SaveManager::GetSavePath();
     EXPECT_EQ(path, (home / "Brenvo Studio" / "VastrineVexilEdition").string() + "/");
-    EXPECT_EQ(fs::path(path + SaveManager::STD_FILE_NAME), home / "Brenvo Studio" / "VastrineVexilEdition" /
-                                                              "vastrinevexil.sav");
+    EXPECT_EQ(fs::path(path + SaveManager::STD_FILE_NAME),
+              home / "Brenvo Studio" / "VastrineVexilEdition" / "vastrinevexil.sav");
     EXPECT_FALSE(SaveManager::ExistSaveFilePath(SaveManager::STD_FILE_NAME));
     std::ofstream(RunFile()) << "x";
     EXPECT_TRUE(SaveManager::ExistSaveFilePath(SaveManager::STD_FILE_NAME));

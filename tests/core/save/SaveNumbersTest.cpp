@@ -98,9 +98,9 @@ TEST(SaveNumbers, TheForgivingRealReaderNeverFails) {
         const char* text;
         float value;
     };
-    for (const Case& c : {Case{"1.5", 1.5F}, Case{" 2 ", 2}, Case{"(3.5)", -3.5F}, Case{"1,234.5", 1234.5F},
-                          Case{"$4", 4}, Case{"5-", -5}, Case{"+6e1", 60}, Case{"abc", 0}, Case{"", 0},
-                          Case{"1.2.3", 0}})
+    for (const Case& c :
+         {Case{"1.5", 1.5F}, Case{" 2 ", 2}, Case{"(3.5)", -3.5F}, Case{"1,234.5", 1234.5F}, Case{"$4", 4},
+          Case{"5-", -5}, Case{"+6e1", 60}, Case{"abc", 0}, Case{"", 0}, Case{"1.2.3", 0}})
         EXPECT_EQ(SaferParseFloatFromString(c.text), c.value) << c.text;
     CommaLocale comma;
     EXPECT_EQ(SaferParseFloatFromString("1.234,5"), 1234.5F) << "the user's locale is the second try";
