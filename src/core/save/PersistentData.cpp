@@ -28,16 +28,18 @@ void PersistentData::Load() {
     const FileState state = ReadDocumentFile(file, document);
     unread_ = state == FileState::Unopenable;
     if (state == FileState::Damaged) UnlockedStartingShips = {SpaceShipType::Nomad};
-    if (state != FileState::Read) return;
-    try {
-        if (document.Root().Name() != kRoot) throw SaveFormatError("the document element is not " + std::string(kRoot));
-        UnlockedStartingShips = SaveManager::LoadGameList<SpaceShipType>(document, kListPath);
-        KeepNomad();
-    } catch (const SaveFormatError& error) {
-        Log::Error("The profile {} is not one: {}", file.string(), error.what());
-        QuarantineFile(file);
-        UnlockedStartingShips = {SpaceShipType::Nomad};
+    if (state == FileState::Read) {
+        try {
+            if (document.Root().Name() != kRoot)
+                throw SaveFormatError("the document element is not " + std::string(kRoot));
+            UnlockedStartingShips = SaveManager::LoadGameList<SpaceShipType>(document, kListPath);
+        } catch (const SaveFormatError& error) {
+            Log::Error("The profile {} is not one: {}", file.string(), error.what());
+            QuarantineFile(file);
+            UnlockedStartingShips = {SpaceShipType::Nomad};
+        }
     }
+    KeepNomad();
 }
 
 bool PersistentData::Save() const {

@@ -1,5 +1,6 @@
 #include "core/save/SaveCipher.h"
 
+#include <limits>
 #include <memory>
 
 #include <openssl/err.h>
@@ -30,6 +31,10 @@ Outcome Run(std::string_view input, std::string_view key, std::string_view vecto
     Outcome outcome;
     if (key.size() != kBlock || vector.size() != kBlock) {
         outcome.error = "the key and the vector must be 16 bytes each";
+        return outcome;
+    }
+    if (input.size() > static_cast<size_t>(std::numeric_limits<int>::max()) - kBlock) {
+        outcome.error = "too large to be a save";
         return outcome;
     }
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);

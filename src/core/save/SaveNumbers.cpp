@@ -58,7 +58,8 @@ std::optional<float> ReadStyled(std::string_view text, char decimalPoint, char g
     if (decimalPoint != '.')
         for (char& c : cleaned)
             if (c == decimalPoint) c = '.';
-    if (!cleaned.empty() && cleaned.back() == '-') { // a trailing sign
+    if (cleaned.size() > 1 && cleaned.back() == '-' && cleaned.front() != '-' &&
+        cleaned.front() != '+') { // a trailing sign
         negative = !negative;
         cleaned.pop_back();
     }
