@@ -8,7 +8,7 @@
 FileState OpenSettingsFile(const std::filesystem::path& file) {
     const FileBytes read = ReadWholeFile(file);
     if (read.state == FileState::Unopenable) {
-        engine::Log::Error("The settings in {} are not used nor written this session", file.string());
+        engine::Log::Error("The settings in {} are not used nor written until the game starts again", file.string());
         engine::SettingsStore::Open({});
         return FileState::Unopenable;
     }
