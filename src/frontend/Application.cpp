@@ -1,6 +1,8 @@
 #include "frontend/Application.h"
 
 #include "core/AssetLoaders.h"
+#include "core/save/SaveFolder.h"
+#include "core/save/SettingsFile.h"
 #include "engine/App.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundClip.h"
@@ -24,7 +26,7 @@ Application::Application(engine::Platform& platform, Options options)
     audio_ = platform.IsHeadless() ? engine::AudioDevice::OpenSilent() : engine::AudioDevice::OpenDefault();
     audio_->Attach(*world_);
     InstallAssetLoaders(engine::Texture::Load, [](const std::string& path) { return engine::SoundClip::Load(path); });
-    engine::SettingsStore::Open(SaveFolder() / "settings.json");
+    OpenSettingsFile(SaveFolder() / "settings.json");
     if (auto bindings = engine::Assets::ReadJson("Data/Bindings.json"))
         buttons_->SetBindings(engine::Bindings::FromJson(*bindings, "Data/Bindings.json"));
     inputListener_ = engine::InputHub::Current().Listen([this](const engine::InputEvent& event) {
@@ -45,8 +47,6 @@ Application::~Application() {
 
 Application& Application::Current() { return *current; }
 
-std::filesystem::path Application::SaveFolder() const {
-    return platform_.DataHome() / "Brenvo Studio" / "VastrineVexilEdition";
-}
+std::filesystem::path Application::SaveFolder() const { return ::SaveFolder(); }
 
 void Application::Step(double seconds, bool present) { engine::StepGame(platform_, *world_, seconds, present); }
