@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "TestGame.h"
 
 TEST(Splash, GivesWayToTheTitleScreen) {
@@ -36,6 +38,16 @@ TEST(TitleScreen, ShowsItsButtonsAndOffersContinueOnlyWithASave) {
         version |= text["text"].get<std::string>().starts_with("Version : ");
     }
     EXPECT_TRUE(version);
+}
+
+TEST(TitleScreen, OffersContinueWhenARunIsSaved) {
+    TestGame game;
+    const auto folder = game.Home() / "Brenvo Studio" / "VastrineVexilEdition";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "vastrinevexil.sav") << "a run";
+    game.Wait(5);
+    ASSERT_EQ(game.Scene(), "2_MainMenuConsole");
+    EXPECT_TRUE(game.CanTap("ContinueGame"));
 }
 
 TEST(TitleScreen, QuitAsksFirstAndCancelKeepsTheGame) {

@@ -1,8 +1,7 @@
 #include "frontend/menu/MainMenu.h"
 
-#include <filesystem>
-
 #include "core/Constant.h"
+#include "core/save/SaveManager.h"
 #include "engine/input/Buttons.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -14,7 +13,7 @@
 #include "screens/popup/PopupManager.h"
 
 void MainMenu::OnFirstFrame() {
-    const bool saved = std::filesystem::exists(Application::Current().SaveFolder() / "vastrinevexil.sav");
+    const bool saved = SaveManager::ExistSaveFilePath(SaveManager::STD_FILE_NAME);
     for (auto& button : {ui.ContinueButtonMobile, ui.ContinueButtonPC})
         if (button) button->SetInteractable(saved);
     if (ui.BuildNumber) ui.BuildNumber->Set(std::string("Version : ") + VV_VERSION);
