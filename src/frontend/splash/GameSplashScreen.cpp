@@ -17,6 +17,8 @@ double SecondsSinceStart() {
 void GameSplashScreen::OnFirstFrame() { LoadMainMenu(); }
 
 engine::Routine GameSplashScreen::LoadMainMenu() {
+    // The first frame shows before the settings go to disk: a synced write takes longer than a frame.
+    co_await engine::NextFrame{};
     auto& settings = engine::SettingsStore::Current();
     settings.SetFloat("StartTime", static_cast<float>(SecondsSinceStart()));
     settings.Save();

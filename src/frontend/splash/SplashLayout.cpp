@@ -10,8 +10,8 @@ using namespace engine;
 
 GameSplashScreen& GameSplashScreen::Build(Node& canvas) {
     auto& screen = ui::Child(canvas, "GameSplashScreen");
+    // No backdrop of its own: the frame's clear is already deep space, so the very first frame is only a clear.
     screen.Stretch();
-    screen.Add<Image>(theme::DeepSpace);
     auto& mark = ui::Child(screen.GetNode(), "Logo");
     mark.Pin(Anchor::Center, {0, 0}, {640, 320});
     auto& logo = mark.Add<Image>(Texture::Load("Texture/Logos/Brenvo.png"));
