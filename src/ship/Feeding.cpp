@@ -4,8 +4,7 @@
 
 #include "ship/SpaceShip.h"
 
-const ResourceMaintenance* FindMaintenance(const SpaceShip& ship, ResourceType resource,
-                                           SpaceShipResourceType gauge) {
+const ResourceMaintenance* FindMaintenance(const SpaceShip& ship, ResourceType resource, SpaceShipResourceType gauge) {
     for (const auto& line : ship.ListResourceMaintenance)
         if (line.Resource == resource && line.Maintenance == gauge) return &line;
     return nullptr;

@@ -13,11 +13,16 @@ namespace {
 bool NeighbourAngle(const EmptySlot& t, const EmptySlot& u, int& angle) {
     const int dx = u.IndexX - t.IndexX;
     const int dy = u.IndexY - t.IndexY;
-    if (dx == -1 && dy == 0) angle = 180;
-    else if (dx == 1 && dy == 0) angle = 0;
-    else if (dx == 0 && dy == -1) angle = 90;
-    else if (dx == 0 && dy == 1) angle = -90;
-    else return false;
+    if (dx == -1 && dy == 0)
+        angle = 180;
+    else if (dx == 1 && dy == 0)
+        angle = 0;
+    else if (dx == 0 && dy == -1)
+        angle = 90;
+    else if (dx == 0 && dy == 1)
+        angle = -90;
+    else
+        return false;
     return true;
 }
 
@@ -64,9 +69,15 @@ void SpaceShip::ComputeBonus() {
                 if (!Works(u) || u->Type() != s.Technology || !NeighbourAngle(*t->ParentSlot, *u->ParentSlot, angle))
                     continue;
                 switch (s.Competence) {
-                case TechnologyCompetenceType::Fuel: BonusPower *= s.Bonus; break;
-                case TechnologyCompetenceType::Oxygen: BonusEcosystem *= s.Bonus; break;
-                case TechnologyCompetenceType::Hull: BonusResistance *= s.Bonus; break;
+                case TechnologyCompetenceType::Fuel:
+                    BonusPower *= s.Bonus;
+                    break;
+                case TechnologyCompetenceType::Oxygen:
+                    BonusEcosystem *= s.Bonus;
+                    break;
+                case TechnologyCompetenceType::Hull:
+                    BonusResistance *= s.Bonus;
+                    break;
                 case TechnologyCompetenceType::TelescopRange:
                     if (player && telescope) Ranges.TelescopeRange += s.Bonus * RangeStep;
                     break;

@@ -5,8 +5,7 @@
 
 void InstallLoadout(SpaceShip& ship, const SpaceShipData& type, bool tutorial) {
     auto technologyOf = [tutorial](const StartingTechnology& line) {
-        return tutorial && line.TutorialTechnology != TechnologyType::None ? line.TutorialTechnology
-                                                                           : line.Technology;
+        return tutorial && line.TutorialTechnology != TechnologyType::None ? line.TutorialTechnology : line.Technology;
     };
     for (const auto& line : type.StartingTechnologies)
         if (line.Slot >= 0) ship.CreateTechnologyItem(technologyOf(line), line.Slot);

@@ -48,7 +48,9 @@ bool Lay(SpaceShip& ship, const SlotRecord& line) {
         if (line.Tons < 1 || line.Tons > ResourceItem::MaxTons || !ship.FindResource(line.Resource)) return false;
         ship.CreateResourceItem(*slot, line.Resource, line.Tons, line.AlienId);
         return true;
-    case SlotRecord::Kind::Broken: slot->Place(std::make_unique<BrokenSlotItem>()); return true;
+    case SlotRecord::Kind::Broken:
+        slot->Place(std::make_unique<BrokenSlotItem>());
+        return true;
     }
     return false;
 }

@@ -22,8 +22,7 @@ TechnologyItem* SpaceShip::CreateTechnologyItem(const ::Technology& technology, 
 TechnologyItem* SpaceShip::CreateTechnologyItem(TechnologyType type, int indexSlot) {
     const ::Technology* technology = FindTechnology(type);
     for (auto& slot : slots_)
-        if (slot->Index == indexSlot && slot->IsEmpty() && technology)
-            return CreateTechnologyItem(*technology, *slot);
+        if (slot->Index == indexSlot && slot->IsEmpty() && technology) return CreateTechnologyItem(*technology, *slot);
     return nullptr;
 }
 

@@ -50,9 +50,23 @@ TEST(Bonus, MultipliersAndRangesApplyOnlyWhileTheirBaseTechnologyWorks) {
         float power, ecosystem, resistance, telescope, folder, drill;
     };
     const Case cases[] = {
-        {"a shield and a protection", {{T::ShieldGenerator, true}, {T::ThermalResonanceGenerator, true}}, 1, 1, 3, 0, 0, 0},
+        {"a shield and a protection",
+         {{T::ShieldGenerator, true}, {T::ThermalResonanceGenerator, true}},
+         1,
+         1,
+         3,
+         0,
+         0,
+         0},
         {"a protection without its shield", {{T::ThermalResonanceGenerator, true}}, 1, 1, 1, 0, 0, 0},
-        {"a broken shield gates its protection", {{T::ShieldGenerator, false}, {T::ThermalResonanceGenerator, true}}, 1, 1, 1, 0, 0, 0},
+        {"a broken shield gates its protection",
+         {{T::ShieldGenerator, false}, {T::ThermalResonanceGenerator, true}},
+         1,
+         1,
+         1,
+         0,
+         0,
+         0},
         {"sails need the folder", {{T::SolarSails, true}}, 1, 1, 1, 0, 0, 0},
         {"sails and folder", {{T::SpaceFolder, true}, {T::SolarSails, true}}, 0.5f, 1, 1, 0, 320, 0},
         {"cryonics", {{T::Cryonics, true}, {T::SharedCryonics, true}}, 1, 0.4f, 1, 0, 0, 0},
@@ -178,7 +192,8 @@ TEST(Specs, BarCountsFollowTheirFormulas) {
         int power, ecosystem, resistance;
     };
     const Case cases[] = {
-        {3, 1, 7, 1}, {1, 7, 11, 0}, {0.5f, 10, 12, 0}, {0.8f, 8, 11, 0}, {1.35f, 5, 10, 0}, {15, 208, -15, 10}, {4, 2, 5, 2},
+        {3, 1, 7, 1},      {1, 7, 11, 0},      {0.5f, 10, 12, 0}, {0.8f, 8, 11, 0},
+        {1.35f, 5, 10, 0}, {15, 208, -15, 10}, {4, 2, 5, 2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Specs::ComputePowerValue(c.v), c.power) << c.v;

@@ -45,7 +45,11 @@ TEST(Stacking, AddResourceTopsUpTheFirstStacksThenFillsEmptySlotsInSlotOrder) {
          7,
          7,
          {{0, 1}, {1, 1}, {2, 1}, {3, 1}}},
-        {"the rest that finds no room comes back", {{0, R::Carbon, 1}, {1, R::Carbon, 1}}, 50, 10, {{0, 1}, {1, 1}, {2, 20}, {3, 20}}},
+        {"the rest that finds no room comes back",
+         {{0, R::Carbon, 1}, {1, R::Carbon, 1}},
+         50,
+         10,
+         {{0, 1}, {1, 1}, {2, 20}, {3, 20}}},
         {"no tons change nothing", {{0, R::Iron, 3}}, 0, 0, {{0, 3}}},
         {"fewer than none change nothing", {{0, R::Iron, 3}}, -4, -4, {{0, 3}}},
     };

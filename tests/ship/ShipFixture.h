@@ -37,7 +37,8 @@ struct TestCatalogue {
         int y = 0;
         for (const auto& row : rows) {
             for (int x = 0; x < static_cast<int>(row.size()); ++x)
-                if (row[static_cast<size_t>(x)] != '.') ship.Slots.push_back({x, y, row[static_cast<size_t>(x)] == '+'});
+                if (row[static_cast<size_t>(x)] != '.')
+                    ship.Slots.push_back({x, y, row[static_cast<size_t>(x)] == '+'});
             ++y;
         }
         for (int x = 0; x < static_cast<int>(caravan.size()); ++x) ship.CaravanSlots.push_back({x, 0, true});

@@ -40,8 +40,14 @@ TEST(ShipRecords, EveryKindOfSlotContentComesBackAsItWas) {
     ShipRecord record;
     record.Type = SpaceShipType::Nomad;
     record.AliveEmbryoId = "embryo7";
-    record.Slots = {Tech(0, T::SymbioticExt, true), Tech(1, T::Drill, false), Stack(2, R::Iron, 20),
-                    Stack(3, R::Alien, 1, 6), Broken(4), Tech(5, T::Embryo, true), Stack(6, R::Gold, 3), Broken(7)};
+    record.Slots = {Tech(0, T::SymbioticExt, true),
+                    Tech(1, T::Drill, false),
+                    Stack(2, R::Iron, 20),
+                    Stack(3, R::Alien, 1, 6),
+                    Broken(4),
+                    Tech(5, T::Embryo, true),
+                    Stack(6, R::Gold, 3),
+                    Broken(7)};
 
     auto ship = FromRecord(record, catalogue.data);
     ASSERT_NE(ship, nullptr);
@@ -70,8 +76,8 @@ TEST(ShipRecords, LayingARecordHasNoEffectBeyondTheNewShip) {
     RecordCatalogue catalogue;
     ShipRecord record;
     // A broken extension whose caravan holds markers, and an embryo that works but has no snapshot yet.
-    record.Slots = {Tech(0, T::Embryo, true), Tech(1, T::SymbioticExt, false), Stack(2, R::Carbon, 4),
-                    Broken(6), Stack(5, R::Iron, 9)};
+    record.Slots = {Tech(0, T::Embryo, true), Tech(1, T::SymbioticExt, false), Stack(2, R::Carbon, 4), Broken(6),
+                    Stack(5, R::Iron, 9)};
     auto ship = FromRecord(record, catalogue.data);
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(ship->aliveEmbryoId, "") << "no embryo is made while the record is laid";
@@ -91,8 +97,8 @@ TEST(ShipRecords, LinesThatDoNotFitAreLeftOutAndSaidSo) {
     RecordCatalogue catalogue;
     LogCapture log;
     ShipRecord record;
-    record.Slots = {Stack(0, R::Iron, 5), Stack(0, R::Gold, 5), Stack(1, R::Iron, 21), Tech(2, T::None, true),
-                    Broken(42), Stack(3, R::Carbon, 2)};
+    record.Slots = {Stack(0, R::Iron, 5),   Stack(0, R::Gold, 5), Stack(1, R::Iron, 21),
+                    Tech(2, T::None, true), Broken(42),           Stack(3, R::Carbon, 2)};
     auto ship = FromRecord(record, catalogue.data);
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(ToRecord(*ship).Slots, (std::vector<SlotRecord>{Stack(0, R::Iron, 5), Stack(3, R::Carbon, 2)}));
