@@ -121,7 +121,8 @@ public:
     /// keeps the rest, or is removed when nothing is left. Returns the tons left in `moving`; passengers and
     /// stacks of two resources don't merge, and the whole of `moving` is left.
     int MergeStacks(ResourceItem& moving, ResourceItem& target);
-    /// Puts a stack in an empty slot as it is; none when the slot is taken.
+    /// Puts a stack of 1 to 20 tons in an empty slot as it is; none when the slot is taken, the tons are out of
+    /// bounds or the catalogue has no such resource.
     ResourceItem* CreateResourceItem(EmptySlot& slot, ResourceType type, int tons, int alienId);
 
     // Technologies.
@@ -139,8 +140,8 @@ public:
     void RepareTechnologyWithVexil(TechnologyItem& item);
     /// Repairs a broken slot with one ton of `ResourceBrokenSlot`, or of Platinum for a caravan slot.
     void RepairSlot(EmptySlot& slot);
-    /// Breaks a slot: what it held goes, and a broken marker takes its place.
-    void BreakSlot(EmptySlot& slot);
+    /// Puts a broken marker in an empty slot; false when the slot holds something.
+    bool BreakSlot(EmptySlot& slot);
     /// Every stack and broken marker of the caravan goes; technologies stay.
     void LoseCaravanContent();
     /// The caravan loses its content and every caravan slot breaks.

@@ -47,17 +47,20 @@ ResourceItem* SpaceShip::GetResourceItemForLosingResource(ResourceType type) con
 }
 
 ResourceItem* SpaceShip::CreateResourceItem(EmptySlot& slot, ResourceType type, int tons, int alienId) {
-    if (!slot.IsEmpty()) return nullptr;
     const Resource* record = FindResource(type);
-    if (!record) engine::Log::Error("No resource record for type {}", static_cast<int>(type));
+    if (!slot.IsEmpty() || !record || tons < 1 || tons > ResourceItem::MaxTons) return nullptr;
     auto stack = std::make_unique<ResourceItem>();
     stack->Resource = record;
-    stack->Tons = std::clamp(tons, 1, ResourceItem::MaxTons);
+    stack->Tons = tons;
     stack->AlienId = alienId;
     return &slot.Place(std::move(stack));
 }
 
 int SpaceShip::AddResource(ResourceType type, int totalQuantity, int alienId) {
+    if (!FindResource(type)) {
+        engine::Log::Error("No resource record for type {}: nothing stored", static_cast<int>(type));
+        return totalQuantity;
+    }
     int left = totalQuantity;
     while (left > 0) {
         EmptySlot* slot = GetResourceItemForNewResource(type);

@@ -58,9 +58,10 @@ void SpaceShip::RepairSlot(EmptySlot& slot) {
     if (auto* marker = slot.Item(); marker && marker->AsBroken()) marker->Destroy();
 }
 
-void SpaceShip::BreakSlot(EmptySlot& slot) {
-    if (auto* item = slot.Item()) item->Destroy();
+bool SpaceShip::BreakSlot(EmptySlot& slot) {
+    if (!slot.IsEmpty()) return false;
     slot.Place(std::make_unique<BrokenSlotItem>());
+    return true;
 }
 
 void SpaceShip::LoseCaravanContent() {

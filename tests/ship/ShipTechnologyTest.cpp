@@ -105,7 +105,8 @@ TEST(Technologies, ABrokenSlotTakesNothingUntilRepairedWithItsResource) {
     ship.ResourceBrokenSlot = R::Cobalt;
     ship.AddResource(R::Cobalt, 2);
     EmptySlot& slot = *ship.FindSlot(1);
-    ship.BreakSlot(slot);
+    EXPECT_FALSE(ship.BreakSlot(*ship.FindSlot(0))) << "it holds cobalt";
+    EXPECT_TRUE(ship.BreakSlot(slot));
     EXPECT_TRUE(slot.IsBroken);
     EXPECT_EQ(ship.AddResource(R::Cobalt, 20), 2) << "18 top the stack up; the broken slot takes none";
     EXPECT_EQ(ship.CreateTechnologyItem(T::Drill), nullptr);
