@@ -147,9 +147,10 @@ TEST(Technologies, OnlyAStoryDestructionMayLeaveABrokenSlot) {
 }
 
 TEST(Technologies, TheCaravanBreaksWithItsExtensionAndShowsAgainWithTheMarkersWhenRepaired) {
-    TechShip s({"##"}, "+++");
+    TechShip s({"###"}, "+++");
     SpaceShip& ship = *s.ship;
     TechnologyItem* extension = ship.CreateTechnologyItem(T::SymbioticExt, 0);
+    ship.AddResource(R::Platinum, 1);
     ship.AddResource(R::Iron, 60);
     ASSERT_EQ(ship.GetResourceCount(R::Iron), 60);
 
@@ -160,11 +161,15 @@ TEST(Technologies, TheCaravanBreaksWithItsExtensionAndShowsAgainWithTheMarkersWh
 
     extension->SetWorking();
     EXPECT_TRUE(ship.IsCaravanShown());
-    EXPECT_EQ(ship.GetSlotItems().size(), 5U) << "the extension, a stack and three broken markers";
+    EXPECT_EQ(ship.GetSlotItems().size(), 6U) << "the extension, two stacks and three broken markers";
     EXPECT_EQ(ship.AddResource(R::Iron, 5), 5);
-    ship.AddResource(R::Platinum, 0);
-    ship.RepairSlot(*ship.FindSlot(2));
-    EXPECT_FALSE(ship.FindSlot(2)->IsBroken);
+    // A caravan slot is mended with platinum, whatever the ship's own mending resource.
+    ship.RepairSlot(*ship.FindSlot(3));
+    EXPECT_FALSE(ship.FindSlot(3)->IsBroken);
+    EXPECT_EQ(ship.GetResourceCount(R::Platinum), 0);
+    ASSERT_TRUE(ship.FindSlot(3)->IsEmpty());
+    EXPECT_EQ(ship.AddResource(R::Iron, 25), 0) << "into the platinum's slot, then the mended one";
+    EXPECT_EQ(Stacks(ship), (std::vector<std::pair<int, int>>{{1, 20}, {2, 20}, {3, 5}}));
 }
 
 TEST(Technologies, WhatTheExtensionGivesBackGoesToTheMainSlots) {
