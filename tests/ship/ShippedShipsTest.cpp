@@ -222,6 +222,26 @@ TEST(ShippedShips, SomeShipFillsEachBar) {
     EXPECT_GT(Specs::Of(*strongbox).Resistance.Boosted, 9);
 }
 
+TEST(ShippedShips, SomeShipCarriesEverythingTheYellowGoalTakes) {
+    const T needed[] = {T::SpaceFolder,       T::InterplanetaryReactor,
+                        T::HydrogenProbe,     T::Telescope,
+                        T::Interferometer,    T::GravitationalLens,
+                        T::LifeSeed,          T::DeathSeed,
+                        T::WormholeGenerator, T::Drill};
+    std::vector<std::string> able;
+    for (const auto& type : Shipped().SpaceShips) {
+        auto ship = SpaceShip::OfType(type.Type, Shipped());
+        ship->IsPlayerShip = true;
+        bool all = true;
+        for (T t : needed) all = all && ship->CreateTechnologyItem(t) != nullptr;
+        if (!all || ship->AddResource(R::Vexil, 1) != 0 || ship->AddResource(R::Human, 20) != 0) continue;
+        EXPECT_GE(ship->Ranges.TelescopeRange, 1600) << NameOf(type.Type) << " cannot see the black hole";
+        EXPECT_GE(ship->Ranges.SpaceFolderRange, 320) << NameOf(type.Type);
+        able.push_back(NameOf(type.Type));
+    }
+    EXPECT_FALSE(able.empty());
+}
+
 TEST(ShippedTechnologies, UpgradesAreThoseOfTheRules) {
     const std::map<T, T> upgrades = {
         {T::GravitationalWellGenerator, T::SpaceFolder},
