@@ -281,3 +281,17 @@ TEST(CatalogueTuning, PlanetLooksKeepEveryFamilyWithoutTheNewContent) {
     for (const auto& look : looks.Looks)
         EXPECT_TRUE(look.Type == PlanetType::Gas || !look.Surfaces.empty()) << look.InSolarSystem.Path;
 }
+
+TEST(CatalogueTuning, EveryBuildAndRepairCostCanBeMined) {
+    const auto& data = Catalogue();
+    auto found = [&](ResourceType type) {
+        for (auto& resource : data.Resources)
+            if (resource.Type == type) return resource.Gas + resource.Rocky + resource.Garden + resource.Star > 0;
+        return false;
+    };
+    for (auto& technology : data.Technologies)
+        for (const auto* costs : {&technology.ToBuild, &technology.ToRepair})
+            for (auto& line : *costs)
+                EXPECT_TRUE(found(line.ResourceType))
+                    << NameOf(technology.Type) << " costs " << NameOf(line.ResourceType) << ", which no body holds";
+}
