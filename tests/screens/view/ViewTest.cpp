@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/FadeToBlack.h"
+#include "screens/LanguageDictionary.h"
+#include "screens/Messages.h"
+#include "screens/Screen.h"
+#include "screens/popup/Popup.h"
+#include "screens/view/View.h"
+#include "screens/view/ViewConfiguration.h"
+
+using namespace engine;
+
+namespace {
+
+struct Recording final : Screen {
+    std::vector<std::string>* log = nullptr;
+    void LoadView() override { log->push_back(GetNode().Name() + ".load"); }
+    void UnloadView() override { log->push_back(GetNode().Name() + ".unload"); }
+};
+
+/// A scene with the registry, the fader and a few screens that say when they are loaded and unloaded.
+struct Screens {
+    std::vector<std::string> log;
+    World world;
+    View* view = nullptr;
+    Node* canvas = nullptr;
+
+    Screens() {
+        world.RegisterScene("screens", [this](Node& root) {
+            root.Add<LanguageDictionary>();
+            view = &root.Add<View>();
+            canvas = &root.AddChild("Canvas");
+            view->FadeToBlack = FadeToBlack::Build(*canvas);
+        });
+        world.LoadSceneNow("screens");
+        Frames(1);
+    }
+
+    ViewConfiguration& Add(const std::string& name, ScreenTransition record = {}) {
+        World::BuildScope build;
+        auto& rect = ui::Child(*canvas, name);
+        rect.Add<Recording>().log = &log;
+        auto& configuration = rect.Add<ViewConfiguration>();
+        configuration.ScreenTransitions.push_back(record);
+        rect.GetNode().SetActive(false);
+        return configuration;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) world.Step(1.0 / 60);
+    }
+};
+
+} // namespace
+
+TEST(ScreenChange, TheFirstChangeOfASceneSwapsAtOnceWithoutUnloading) {
+    Screens s;
+    auto& map = s.Add("Map");
+    int called = 0;
+    map.ChangeView(Action<>([&] { ++called; }));
+    EXPECT_EQ(s.log, std::vector<std::string>{"Map.load"});
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(map.GetNode().ActiveSelf());
+}
+
+TEST(ScreenChange, ALaterChangeFadesAndSwapsAtFullCover) {
+    Screens s;
+    auto& map = s.Add("Map");
+    auto& ship = s.Add("Ship");
+    map.ChangeView();
+    s.log.clear();
+    int called = 0;
+    ship.ChangeView(Action<>([&] { ++called; }));
+    EXPECT_TRUE(s.log.empty()) << "nothing changes before the screen is covered";
+    EXPECT_EQ(s.view->PreviousView.Get(), &map.GetNode()) << "the registry moves at once";
+    s.Frames(30);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"Map.unload", "Ship.load"}));
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(map.GetNode().ActiveSelf());
+    EXPECT_TRUE(ship.GetNode().ActiveSelf());
+}
+
+TEST(ScreenChange, NoFadeCompletesInsideTheCall) {
+    Screens s;
+    auto& map = s.Add("Map");
+    ScreenTransition instant;
+    instant.NoFadeToBlack = true;
+    auto& ship = s.Add("Ship", instant);
+    map.ChangeView();
+    int called = 0;
+    ship.ChangeView(Action<>([&] { ++called; }));
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(s.log.back(), "Ship.load");
+}
+
+TEST(ScreenChange, ALayerLeavesTheScreenBelowActiveAndUntold) {
+    Screens s;
+    auto& map = s.Add("Map");
+    ScreenTransition layer;
+    layer.IsLayer = true;
+    layer.NoFadeToBlack = true;
+    auto& found = s.Add("Found", layer);
+    map.ChangeView();
+    found.ChangeView();
+    EXPECT_EQ(s.log, (std::vector<std::string>{"Map.load", "Found.load"}));
+    EXPECT_TRUE(map.GetNode().ActiveSelf());
+}
+
+TEST(ScreenChange, TheRecordForTheScreenLeftWinsOverTheDefault) {
+    Screens s;
+    auto& map = s.Add("Map");
+    auto& system = s.Add("System");
+    ScreenTransition fromMap;
+    fromMap.FromView = map;
+    fromMap.ShowBackground = false;
+    auto& ship = s.Add("Ship"); // its first record is the default
+    ship.ScreenTransitions.push_back(fromMap);
+    map.ChangeView();
+    ship.ChangeView();
+    EXPECT_FALSE(ship.CurrentScreenTransition().ShowBackground);
+    system.ChangeView();
+    s.Frames(30);
+    ship.ChangeView();
+    EXPECT_TRUE(ship.CurrentScreenTransition().ShowBackground);
+}
+
+TEST(ScreenChange, ReenteringTheCurrentScreenReloadsIt) {
+    Screens s;
+    auto& map = s.Add("Map");
+    map.ChangeView();
+    map.ChangeView();
+    s.Frames(30);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"Map.load", "Map.unload", "Map.load"}));
+    EXPECT_TRUE(map.GetNode().ActiveSelf());
+}
+
+TEST(ScreenChange, LeavingADestroyedScreenSwapsAtOnce) {
+    Screens s;
+    auto& ending = s.Add("Ending");
+    auto& map = s.Add("Map");
+    ending.ChangeView();
+    ending.GetNode().Destroy();
+    map.ChangeView();
+    EXPECT_EQ(s.log.back(), "Map.load");
+}
+
+TEST(GenericPopup, ItsCloseActionRunsEachTimeItIsClosed) {
+    Screens s;
+    {
+        World::BuildScope build;
+        auto& rect = ui::Child(*s.canvas, "Popup");
+        s.view->Popup = rect.Add<Popup>();
+    }
+    int closed = 0;
+    s.view->ShowPopup("noSuchKey", Action<>([&] { ++closed; }));
+    s.view->HidePopup();
+    s.view->HidePopup();
+    EXPECT_EQ(closed, 2);
+}
