@@ -39,6 +39,23 @@ bool ReadKeys(const json& value, const std::string& key, ContentReport& report, 
     return true;
 }
 
+/// Rows of a ship's grid, one character a column: '#' a slot for anything, '+' a cargo-only slot, '.' none.
+void ReadGrid(ObjectReader& r, std::string_view name, const std::vector<std::string>& rows,
+              std::vector<SlotData>& slots) {
+    slots.clear();
+    for (size_t y = 0; y < rows.size(); ++y) {
+        for (size_t x = 0; x < rows[y].size(); ++x) {
+            const char c = rows[y][x];
+            if (c == '.') continue;
+            if (c != '#' && c != '+') {
+                r.Mistake(name, fmt::format("row {} column {}: '{}' is none of '#', '+' and '.'", y, x, c));
+                continue;
+            }
+            slots.push_back({static_cast<int>(x), static_cast<int>(y), c == '+'});
+        }
+    }
+}
+
 } // namespace
 
 bool ReadValue(const json& value, const std::string& key, ContentReport& report, glm::vec2& field) {
@@ -204,11 +221,36 @@ bool ReadValue(const json& value, const std::string& key, ContentReport& report,
     });
 }
 
+bool ReadValue(const json& value, const std::string& key, ContentReport& report, StartingTechnology& field) {
+    return ReadRecord(value, key, report, field, [](ObjectReader& r, StartingTechnology& x) {
+        r.Required("Technology", x.Technology);
+        r.OptionalWithin("Slot", x.Slot, -1, std::numeric_limits<int>::max());
+        r.Optional("TutorialTechnology", x.TutorialTechnology);
+    });
+}
+
 bool ReadValue(const json& value, const std::string& key, ContentReport& report, SpaceShipData& field) {
     return ReadRecord(value, key, report, field, [](ObjectReader& r, SpaceShipData& x) {
         r.Required("Type", x.Type);
         r.Optional("SpaceShipTemplate", x.SpaceShipTemplate);
         r.Optional("MiniSpaceShipTemplate", x.MiniSpaceShipTemplate);
+        r.Optional("Power", x.Power);
+        r.Optional("Ecosystem", x.Ecosystem);
+        r.Optional("Resistance", x.Resistance);
+        r.Optional("ListResourceMaintenance", x.ListResourceMaintenance);
+        r.Optional("ResourceBrokenSlot", x.ResourceBrokenSlot);
+        r.OptionalWithin("CountBrokenSlotMin", x.CountBrokenSlotMin, 0, std::numeric_limits<int>::max());
+        r.OptionalWithin("CountBrokenSlotMax", x.CountBrokenSlotMax, 0, std::numeric_limits<int>::max());
+        r.Optional("CargoScaleMobile", x.CargoScaleMobile);
+        r.Optional("CargoScaleProbeMobile", x.CargoScaleProbeMobile);
+        r.Optional("CargoScalePC", x.CargoScalePC);
+        std::vector<std::string> grid;
+        if (r.Optional("Grid", grid)) ReadGrid(r, "Grid", grid, x.Slots);
+        std::string caravan;
+        if (r.Optional("Caravan", caravan)) ReadGrid(r, "Caravan", {caravan}, x.CaravanSlots);
+        r.Optional("StartingTechnologies", x.StartingTechnologies);
+        r.Optional("StartingCargo", x.StartingCargo);
+        if (x.CountBrokenSlotMax < x.CountBrokenSlotMin) r.Mistake("CountBrokenSlotMax", "is below CountBrokenSlotMin");
     });
 }
 

@@ -21,6 +21,7 @@ struct Playlist;
 struct SolarSystem;
 struct NebularLayer;
 struct SpaceShipData;
+struct StartingTechnology;
 struct Achievement;
 class ResourceReferenceTemplate;
 
@@ -50,5 +51,6 @@ bool ReadValue(const nlohmann::json& value, const std::string& key, ContentRepor
 bool ReadValue(const nlohmann::json& value, const std::string& key, ContentReport& report, Playlist& field);
 bool ReadValue(const nlohmann::json& value, const std::string& key, ContentReport& report, SolarSystem& field);
 bool ReadValue(const nlohmann::json& value, const std::string& key, ContentReport& report, NebularLayer& field);
+bool ReadValue(const nlohmann::json& value, const std::string& key, ContentReport& report, StartingTechnology& field);
 bool ReadValue(const nlohmann::json& value, const std::string& key, ContentReport& report, SpaceShipData& field);
 bool ReadValue(const nlohmann::json& value, const std::string& key, ContentReport& report, Achievement& field);
