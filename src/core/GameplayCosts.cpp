@@ -23,9 +23,7 @@ float GameplayManager::ResistanceFactor() const { return Ship().GetResistance() 
 
 int GameplayManager::ComputeFuelConsumptionTravelToStar(float d) const { return Up(PowerFactor() * 2 * d); }
 
-int GameplayManager::ComputeOxygenConsumptionTravelToStar(float d) const {
-    return Up(EcosystemFactor() * 2 * d / 10);
-}
+int GameplayManager::ComputeOxygenConsumptionTravelToStar(float d) const { return Up(EcosystemFactor() * 2 * d / 10); }
 
 int GameplayManager::ComputeFuelConsumptionTravelToSpatialObject() const { return Up(PowerFactor() * 5); }
 

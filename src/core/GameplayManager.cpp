@@ -26,19 +26,29 @@ void GameplayManager::ChangeHull(int total, int unit, bool canLeadToGameOver) {
     ChangeGaugeValue(SpaceShipResourceType::Hull, total, unit, canLeadToGameOver, Player.Hull);
 }
 
-void GameplayManager::ChangeFuel(int total, bool canLeadToGameOver) { ChangeFuel(total, std::abs(total), canLeadToGameOver); }
+void GameplayManager::ChangeFuel(int total, bool canLeadToGameOver) {
+    ChangeFuel(total, std::abs(total), canLeadToGameOver);
+}
 
 void GameplayManager::ChangeOxygen(int total, bool canLeadToGameOver) {
     ChangeOxygen(total, std::abs(total), canLeadToGameOver);
 }
 
-void GameplayManager::ChangeHull(int total, bool canLeadToGameOver) { ChangeHull(total, std::abs(total), canLeadToGameOver); }
+void GameplayManager::ChangeHull(int total, bool canLeadToGameOver) {
+    ChangeHull(total, std::abs(total), canLeadToGameOver);
+}
 
 void GameplayManager::ChangeSpaceShipResource(SpaceShipResourceType gauge, int total) {
     switch (gauge) {
-    case SpaceShipResourceType::Fuel: ChangeFuel(total, false); break;
-    case SpaceShipResourceType::Oxygen: ChangeOxygen(total, false); break;
-    case SpaceShipResourceType::Hull: ChangeHull(total, false); break;
+    case SpaceShipResourceType::Fuel:
+        ChangeFuel(total, false);
+        break;
+    case SpaceShipResourceType::Oxygen:
+        ChangeOxygen(total, false);
+        break;
+    case SpaceShipResourceType::Hull:
+        ChangeHull(total, false);
+        break;
     }
 }
 
@@ -51,8 +61,10 @@ void GameplayManager::ChangeGaugeValue(SpaceShipResourceType gauge, int total, i
     const int old = value;
     const bool underflow = old + total < 0;
     int applied = total;
-    if (underflow) applied = -old;
-    else if (old + total > 100) applied = 100 - old;
+    if (underflow)
+        applied = -old;
+    else if (old + total > 100)
+        applied = 100 - old;
     value = old + applied;
 
     if (Screens) {
@@ -67,9 +79,15 @@ void GameplayManager::ChangeGaugeValue(SpaceShipResourceType gauge, int total, i
     // Reaching exactly 0 is no underflow. The end itself is shown at the next screen change or arrival.
     if (canLeadToGameOver && underflow) {
         switch (gauge) {
-        case SpaceShipResourceType::Fuel: Player.GameOver = GameOverType::OutOfFuel; break;
-        case SpaceShipResourceType::Oxygen: Player.GameOver = GameOverType::OutOfOxygen; break;
-        case SpaceShipResourceType::Hull: Player.GameOver = GameOverType::OutOfHull; break;
+        case SpaceShipResourceType::Fuel:
+            Player.GameOver = GameOverType::OutOfFuel;
+            break;
+        case SpaceShipResourceType::Oxygen:
+            Player.GameOver = GameOverType::OutOfOxygen;
+            break;
+        case SpaceShipResourceType::Hull:
+            Player.GameOver = GameOverType::OutOfHull;
+            break;
         }
     }
 }

@@ -72,7 +72,8 @@ public:
     /// Shows the gauges at these values at once; the run is not changed.
     void SetGaugeValues(int fuel, int oxygen, int hull);
 
-    // Move costs and damages. `d` is the map distance times Constant::DistanceToFuel.
+    // Move costs and damages, from the ship's values as the rules see them and its bonuses; they need the player's
+    // ship. `d` is the map distance times Constant::DistanceToFuel.
     [[nodiscard]] int ComputeFuelConsumptionTravelToStar(float d) const;
     [[nodiscard]] int ComputeOxygenConsumptionTravelToStar(float d) const;
     [[nodiscard]] int ComputeFuelConsumptionTravelToSpatialObject() const;

@@ -27,8 +27,8 @@ void GameplayManager::SearchResource(int level, MiningSite site) {
         const ::Resource* resource = Ship().FindResource(entry.ResourceType);
         if (resource && resource->IsRare && !Dice::Roll(100, L * 10)) continue;
         // The drill capacity helps only on the ground; a capacity of 0 leaves the one ton that every line gives.
-        const bool ground = site.Kind == SpatialObjectType::GardenPlanet ||
-                            site.Kind == SpatialObjectType::TerrestrialPlanet;
+        const bool ground =
+            site.Kind == SpatialObjectType::GardenPlanet || site.Kind == SpatialObjectType::TerrestrialPlanet;
         const float divisor = ground ? 10 / Player.DrillCapacity : 10;
         const int found = std::max(1, static_cast<int>(static_cast<float>(entry.Tons) * L / divisor));
         entry.Tons -= found;

@@ -211,8 +211,8 @@ std::string Player::Warp(const std::string& /*destination*/, const std::string& 
     const int current = stars.IndexOf(*currentStar_);
     int low = 0;
     int high = 0;
-    int target = ReadRange(range, low, high) ? Dice::Range(current + low, current + high)
-                                             : current + DrawQuantity(range, 0, 0);
+    int target =
+        ReadRange(range, low, high) ? Dice::Range(current + low, current + high) : current + DrawQuantity(range, 0, 0);
     target = std::clamp(target, 0, stars.CountStar());
     if (Star* star = stars.StarAt(target)) {
         SetCurrentStar(star, stars.PositionOf(*star));

@@ -25,23 +25,24 @@ void Change(GameplayManager& manager, G gauge, int total, int unit, bool canEnd)
 }
 
 GameOverType OutOf(G gauge) {
-    return gauge == G::Fuel ? GameOverType::OutOfFuel
-                            : gauge == G::Oxygen ? GameOverType::OutOfOxygen : GameOverType::OutOfHull;
+    return gauge == G::Fuel     ? GameOverType::OutOfFuel
+           : gauge == G::Oxygen ? GameOverType::OutOfOxygen
+                                : GameOverType::OutOfHull;
 }
 
 } // namespace
 
 TEST(Gauges, ClampAtBothEndsShowFloatingNumbersByStepAndMarkTheEndOnlyForMovesThatUnderflow) {
     const std::vector<GaugeCase> cases = {
-        {100, 10, 10, true, 100, {0}, false},   // full: nothing applied, one number of 0
-        {5, -5, 5, true, 0, {-5}, false},       // exactly 0 is no underflow
-        {5, -6, 6, true, 0, {-5}, true},        // one below 0 ends the run
-        {4, -10, 10, true, 0, {-4}, true},      // only what is left is shown
-        {4, -10, 10, false, 0, {-4}, false},    // a story's loss never ends the run
+        {100, 10, 10, true, 100, {0}, false}, // full: nothing applied, one number of 0
+        {5, -5, 5, true, 0, {-5}, false},     // exactly 0 is no underflow
+        {5, -6, 6, true, 0, {-5}, true},      // one below 0 ends the run
+        {4, -10, 10, true, 0, {-4}, true},    // only what is left is shown
+        {4, -10, 10, false, 0, {-4}, false},  // a story's loss never ends the run
         {50, -20, 10, true, 30, {-10, -10}, false},
         {50, -12, 12, true, 38, {-12}, false},
         {50, 2, 2, true, 52, {2}, false},
-        {95, 20, 10, true, 100, {5}, false},    // the rest above 100 is lost
+        {95, 20, 10, true, 100, {5}, false}, // the rest above 100 is lost
         {0, 0, 0, true, 0, {0}, false},
     };
     for (G gauge : {G::Fuel, G::Oxygen, G::Hull})

@@ -101,7 +101,8 @@ TEST(TechnologyCheck, AMoveRunsWithAWorkingTechnologyElseThePopupSaysBrokenOrMis
         }
         int ran = 0;
         int closed = 0;
-        run.manager.DoActionWithTechnology(T::InterplanetaryReactor, [&] { ++ran; }, [&] { ++closed; });
+        run.manager.DoActionWithTechnology(
+            T::InterplanetaryReactor, [&] { ++ran; }, [&] { ++closed; });
         EXPECT_EQ(ran, c.runs ? 1 : 0) << c.popup;
         if (c.runs) {
             EXPECT_TRUE(run.screens.messages.empty());

@@ -43,10 +43,11 @@ TEST(Mining, YieldFollowsTonsLevelAndDrillCapacityOnTheGroundOnly) {
         int found, left;
         bool emptied;
     };
-    for (const Case c : {Case{K::TerrestrialPlanet, 1, 10, 7, 7, 0, true}, Case{K::TerrestrialPlanet, 2, 10, 7, 14, -7, true},
-                         Case{K::GardenPlanet, 2, 5, 30, 30, 0, true}, Case{K::GasPlanet, 2, 5, 30, 15, 15, false},
-                         Case{K::Star, 3, 3, 50, 15, 35, false}, Case{K::TerrestrialPlanet, 1, 1, 0, 1, -1, false},
-                         Case{K::TerrestrialPlanet, 0, 10, 50, 1, 49, false}}) {
+    for (const Case c :
+         {Case{K::TerrestrialPlanet, 1, 10, 7, 7, 0, true}, Case{K::TerrestrialPlanet, 2, 10, 7, 14, -7, true},
+          Case{K::GardenPlanet, 2, 5, 30, 30, 0, true}, Case{K::GasPlanet, 2, 5, 30, 15, 15, false},
+          Case{K::Star, 3, 3, 50, 15, 35, false}, Case{K::TerrestrialPlanet, 1, 1, 0, 1, -1, false},
+          Case{K::TerrestrialPlanet, 0, 10, 50, 1, 49, false}}) {
         TestRun run;
         run.player.DrillCapacity = c.capacity;
         Body body;
@@ -91,11 +92,11 @@ TEST(Mining, AnEmptiedPlanetMayGiveACocoonWhenThePlayerCarriesNone) {
         int roll;
         bool rolled, cocoon;
     };
-    for (const Case c : {Case{K::TerrestrialPlanet, false, true, 1, true, true},
-                         Case{K::TerrestrialPlanet, false, true, 2, true, false},
-                         Case{K::TerrestrialPlanet, false, false, 0, true, false},
-                         Case{K::TerrestrialPlanet, true, true, 0, false, false},
-                         Case{K::Star, false, true, 0, false, false}}) {
+    for (const Case c :
+         {Case{K::TerrestrialPlanet, false, true, 1, true, true},
+          Case{K::TerrestrialPlanet, false, true, 2, true, false},
+          Case{K::TerrestrialPlanet, false, false, 0, true, false},
+          Case{K::TerrestrialPlanet, true, true, 0, false, false}, Case{K::Star, false, true, 0, false, false}}) {
         TestRun run;
         run.player.DrillCapacity = 1;
         if (c.carriesCocoon) run.Ship().AddResource(R::Cocoon, 1);
@@ -125,10 +126,22 @@ TEST(Mining, TheToolBreaksOrIsDestroyedAfterItsPopupAndTheBetterToolIsNamedWhenI
     };
     const std::vector<Case> cases = {
         {K::TerrestrialPlanet, {ScriptedDraws::Percent(39.9)}, false, "mineDrillBroken", "break", "t18", true},
-        {K::TerrestrialPlanet, {ScriptedDraws::Percent(50), ScriptedDraws::Percent(59.9)}, false, "mineDrillDestroyed", "destroy", "t18", true},
+        {K::TerrestrialPlanet,
+         {ScriptedDraws::Percent(50), ScriptedDraws::Percent(59.9)},
+         false,
+         "mineDrillDestroyed",
+         "destroy",
+         "t18",
+         true},
         {K::TerrestrialPlanet, {ScriptedDraws::Percent(39.9)}, true, "mineDrillBroken", "break", "t20", false},
         {K::GasPlanet, {ScriptedDraws::Percent(39.9)}, false, "mineProbeBroken", "break", "t3", false},
-        {K::Star, {ScriptedDraws::Percent(50), ScriptedDraws::Percent(59.9)}, true, "mineProbeDestroyed", "destroy", "t4", false},
+        {K::Star,
+         {ScriptedDraws::Percent(50), ScriptedDraws::Percent(59.9)},
+         true,
+         "mineProbeDestroyed",
+         "destroy",
+         "t4",
+         false},
     };
     for (const auto& c : cases) {
         TestRun run;
@@ -152,8 +165,8 @@ TEST(Mining, TheToolBreaksOrIsDestroyedAfterItsPopupAndTheBetterToolIsNamedWhenI
         ASSERT_EQ(run.screens.resultScreens[0].size(), 1U);
         EXPECT_EQ(run.screens.resultScreens[0][0].Action, c.action);
         EXPECT_EQ(run.screens.resultScreens[0][0].Key, c.tool);
-        const bool reported = std::ranges::find(run.screens.achievements, AchievementType::BreakDrill) !=
-                              run.screens.achievements.end();
+        const bool reported =
+            std::ranges::find(run.screens.achievements, AchievementType::BreakDrill) != run.screens.achievements.end();
         EXPECT_EQ(reported, c.breakDrill) << c.popup << " " << c.tool;
     }
 }

@@ -31,12 +31,12 @@ TEST(MoveCosts, JumpsPayPowerAndEcosystemByDistanceRoundedUp) {
         int fuel, oxygen;
     };
     const std::vector<Case> cases = {
-        {{}, D(100), 10, 2},                      // a near star for a Nomad: 9.6 and 1.92
-        {{}, D(290), 28, 6},                      // near full range: 27.84 and 5.568
+        {{}, D(100), 10, 2}, // a near star for a Nomad: 9.6 and 1.92
+        {{}, D(290), 28, 6}, // near full range: 27.84 and 5.568
         {{}, 0, 0, 0},
-        {{.power = 2.5F}, 2, 10, 2},              // a cost that lands on a whole number stays on it
+        {{.power = 2.5F}, 2, 10, 2}, // a cost that lands on a whole number stays on it
         {{.bonusPower = 0.5F, .bonusEcosystem = 0.5F}, D(100), 5, 1},
-        {{.easy = true}, D(100), 8, 2},           // easy game: power 1.6, ecosystem 3.2
+        {{.easy = true}, D(100), 8, 2}, // easy game: power 1.6, ecosystem 3.2
     };
     for (const auto& c : cases) {
         TestRun run;
@@ -81,11 +81,11 @@ TEST(MoveCosts, OrbitDamagesDrawFromOneToBelowTheirBoundOverResistance) {
         Damage damage;
         int bound;
     };
-    for (const Case c : {Case{&GameplayManager::ComputeDamagesOrbitGasPlanet, 25},
-                         Case{&GameplayManager::ComputeDamagesOrbitStar, 50},
-                         Case{&GameplayManager::ComputeDamagesOrbitNeutronStar, 75},
-                         Case{&GameplayManager::ComputeDamagesOrbitRedDwarf, 25},
-                         Case{&GameplayManager::ComputeDamagesOrbitBlueGiant, 38}}) {
+    for (const Case c :
+         {Case{&GameplayManager::ComputeDamagesOrbitGasPlanet, 25}, Case{&GameplayManager::ComputeDamagesOrbitStar, 50},
+          Case{&GameplayManager::ComputeDamagesOrbitNeutronStar, 75},
+          Case{&GameplayManager::ComputeDamagesOrbitRedDwarf, 25},
+          Case{&GameplayManager::ComputeDamagesOrbitBlueGiant, 38}}) {
         TestRun run;
         ScriptedDraws draws({ScriptedDraws::Int(1, c.bound, 1), ScriptedDraws::Int(1, c.bound, c.bound - 1)});
         EXPECT_EQ((run.manager.*c.damage)(), 1);

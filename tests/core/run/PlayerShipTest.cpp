@@ -68,8 +68,10 @@ TEST(PlayerShip, ARecordOfAMissingShipTypeLeavesTheShipAsItWas) {
 TEST(PlayerShip, ANewRunGetsItsLoadoutTwiceOverWhenItsTypeSaysSoAndItsFirstKnowledge) {
     TestRun run({"########"});
     auto& type = run.catalogue.data.SpaceShips[0];
-    type.StartingTechnologies = {{T::SpaceFolder, 0, T::None},  {T::InterplanetaryReactor, 1, T::None},
-                                 {T::SpaceFolder, -1, T::None}, {T::InterplanetaryReactor, -1, T::None},
+    type.StartingTechnologies = {{T::SpaceFolder, 0, T::None},
+                                 {T::InterplanetaryReactor, 1, T::None},
+                                 {T::SpaceFolder, -1, T::None},
+                                 {T::InterplanetaryReactor, -1, T::None},
                                  {T::Telescope, -1, T::None}};
     type.StartingCargo = {{R::Hydrogen, 20}};
     run.catalogue.data.Artifacts.resize(3);
@@ -77,14 +79,16 @@ TEST(PlayerShip, ANewRunGetsItsLoadoutTwiceOverWhenItsTypeSaysSoAndItsFirstKnowl
     run.player.SetUpNewRun();
 
     std::vector<std::pair<int, T>> installed;
-    for (auto* technology : run.Ship().GetTechnologies()) installed.emplace_back(technology->IndexSlot, technology->Type());
-    EXPECT_EQ(installed, (std::vector<std::pair<int, T>>{{0, T::SpaceFolder}, {1, T::InterplanetaryReactor},
-                                                         {3, T::SpaceFolder}, {4, T::InterplanetaryReactor},
+    for (auto* technology : run.Ship().GetTechnologies())
+        installed.emplace_back(technology->IndexSlot, technology->Type());
+    EXPECT_EQ(installed, (std::vector<std::pair<int, T>>{{0, T::SpaceFolder},
+                                                         {1, T::InterplanetaryReactor},
+                                                         {3, T::SpaceFolder},
+                                                         {4, T::InterplanetaryReactor},
                                                          {5, T::Telescope}}));
     EXPECT_EQ(Stacks(run.Ship()), (std::vector<std::pair<int, int>>{{2, 20}}));
-    EXPECT_EQ(run.player.ListKnownTechnologies,
-              (std::vector{T::SpaceFolder, T::Telescope, T::HydrogenProbe, T::InterplanetaryReactor, T::Cryonics,
-                           T::Drill}));
+    EXPECT_EQ(run.player.ListKnownTechnologies, (std::vector{T::SpaceFolder, T::Telescope, T::HydrogenProbe,
+                                                             T::InterplanetaryReactor, T::Cryonics, T::Drill}));
     EXPECT_TRUE(run.player.ListLearnTechnologies.empty());
     EXPECT_EQ(run.player.ListUnknownArtifacts, (std::vector{1, 2, 3}));
     EXPECT_TRUE(run.Ship().IsPlayerShip);

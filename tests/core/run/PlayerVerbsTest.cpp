@@ -38,7 +38,7 @@ TEST(PlayerLookups, UnknownNamesAreLoggedAndMappedToTheirDefaults) {
     EXPECT_EQ(run.player.GetResourceType("ore"), R::Iron);
     EXPECT_EQ(Player::GetSpaceShipResourceType("shield"), SpaceShipResourceType::Fuel);
     EXPECT_EQ(log.errors, (std::vector<std::string>{"Technologie introuvable : laser", "Ressource introuvable : ore",
-                                                     "Ressource de vaisseau introuvable : shield"}));
+                                                    "Ressource de vaisseau introuvable : shield"}));
 }
 
 TEST(PlayerLookups, OnlyTheFirstInstalledTechnologyOfATypeDecidesWhetherItWorks) {
@@ -167,8 +167,8 @@ TEST(PlayerVerbs, ARandomTechnologyIsDrawnUntilAnUnknownOneComesUp) {
     const auto& all = run.catalogue.data.Technologies;
     const int count = static_cast<int>(all.size());
     run.player.ListKnownTechnologies = {all[0].Type, all[1].Type};
-    ScriptedDraws draws({ScriptedDraws::Int(0, count, 1), ScriptedDraws::Int(0, count, 0),
-                         ScriptedDraws::Int(0, count, 3)});
+    ScriptedDraws draws(
+        {ScriptedDraws::Int(0, count, 1), ScriptedDraws::Int(0, count, 0), ScriptedDraws::Int(0, count, 3)});
     EXPECT_EQ(run.player.Learn("rand", ""), all[3].abbreviation);
     EXPECT_EQ(draws.Left(), 0U);
 

@@ -37,7 +37,9 @@ struct RecordingScreens : GameplayScreens, AchievementReporter {
     std::vector<AchievementType> achievements;
     int lastChancePopups = 0;
 
-    void AnimateGauge(SpaceShipResourceType gauge, int from, int to) override { animations.push_back({gauge, from, to}); }
+    void AnimateGauge(SpaceShipResourceType gauge, int from, int to) override {
+        animations.push_back({gauge, from, to});
+    }
     void ShowFloatingNumber(SpaceShipResourceType gauge, int value, int index) override {
         numbers.push_back({gauge, value, index});
     }
