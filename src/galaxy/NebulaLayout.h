@@ -13,9 +13,9 @@ struct NebulaPlacement {
     int LayerID = 1;
     int Texture = 0; // position in the layer's texture list
     engine::Color Color;
-    float Size = 0;         // the side of its square
+    float Size = 0; // the side of its square
     float RotationDegrees = 0;
-    glm::vec2 Local{0};     // its place in the layer, y up
+    glm::vec2 Local{0}; // its place in the layer, y up
 };
 
 /// Draws the nebulas of layer 1, then of layer 2, from the first record of each `LayerID`. The map draws them
