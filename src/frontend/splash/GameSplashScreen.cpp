@@ -8,10 +8,10 @@
 #include "engine/input/Buttons.h"
 
 namespace {
-double SecondsSinceStart() {
-    static const auto start = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+// Taken when the program starts, before main(): the real time that "StartTime" counts from.
+const auto start = std::chrono::steady_clock::now();
+
+double SecondsSinceStart() { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
 } // namespace
 
 void GameSplashScreen::OnFirstFrame() { LoadMainMenu(); }
