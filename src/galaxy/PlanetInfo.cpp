@@ -7,9 +7,15 @@
 
 PlanetInfo::PlanetInfo(SpatialObjectType type) : SpatialObjectInfo(type) {
     switch (Dice::Range(1, 4)) {
-    case 1: Size = 0.7F + Dice::Range(0.15F, 0.25F); break;
-    case 2: Size = 1.0F; break;
-    default: Size = 0.7F + Dice::Range(-0.05F, 0.05F); break;
+    case 1:
+        Size = 0.7F + Dice::Range(0.15F, 0.25F);
+        break;
+    case 2:
+        Size = 1.0F;
+        break;
+    default:
+        Size = 0.7F + Dice::Range(-0.05F, 0.05F);
+        break;
     }
 }
 
@@ -49,8 +55,11 @@ int PlanetInfo::GetRingId(int ringTextureCount) {
 
 PlanetType PlanetTypeOf(SpatialObjectType planetKind) {
     switch (planetKind) {
-    case SpatialObjectType::GasPlanet: return PlanetType::Gas;
-    case SpatialObjectType::GardenPlanet: return PlanetType::Garden;
-    default: return PlanetType::Rocky;
+    case SpatialObjectType::GasPlanet:
+        return PlanetType::Gas;
+    case SpatialObjectType::GardenPlanet:
+        return PlanetType::Garden;
+    default:
+        return PlanetType::Rocky;
     }
 }

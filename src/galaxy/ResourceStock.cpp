@@ -12,11 +12,16 @@ namespace {
 
 int WeightFor(const Resource& resource, SpatialObjectType body) {
     switch (body) {
-    case SpatialObjectType::GasPlanet: return resource.Gas;
-    case SpatialObjectType::TerrestrialPlanet: return resource.Rocky;
-    case SpatialObjectType::GardenPlanet: return resource.Garden;
-    case SpatialObjectType::Star: return resource.Star;
-    default: return 0;
+    case SpatialObjectType::GasPlanet:
+        return resource.Gas;
+    case SpatialObjectType::TerrestrialPlanet:
+        return resource.Rocky;
+    case SpatialObjectType::GardenPlanet:
+        return resource.Garden;
+    case SpatialObjectType::Star:
+        return resource.Star;
+    default:
+        return 0;
     }
 }
 
@@ -37,8 +42,10 @@ std::vector<ResourceQuantity> DrawStock(const std::vector<Resource>& resources, 
         const int draw = Dice::Range(1, 101);
         if (draw > weight) continue;
         int tons = (weight - draw) * record->Rarity / (2 * weight);
-        if (HasFloor(type)) tons = std::max(tons, 10);
-        else if (tons <= 0) continue;
+        if (HasFloor(type))
+            tons = std::max(tons, 10);
+        else if (tons <= 0)
+            continue;
         if (type == ResourceType::Helium) tons = Dice::Range(15, 21);
         stock.emplace_back(type, tons);
     }

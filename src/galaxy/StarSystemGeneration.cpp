@@ -24,8 +24,8 @@ bool AddPreparedObjective(Star& star, const StarSystemSources& sources) {
         star.AddSpatialObjectInfo(std::make_unique<SpaceStationInfo>(SpatialObjectType::SpaceStationLegacy));
     } else if (star.IsYellowObjective) {
         auto planet = std::make_unique<PlanetInfo>(SpatialObjectType::TerrestrialPlanet);
-        planet->ListResourceQuantity() = {{ResourceType::Carbon, 10}, {ResourceType::Platinum, 10},
-                                          {ResourceType::Oxygen, 10}};
+        planet->ListResourceQuantity() = {
+            {ResourceType::Carbon, 10}, {ResourceType::Platinum, 10}, {ResourceType::Oxygen, 10}};
         planet->MainResource = ResourceType::Platinum;
         planet->InitialRotation = {-90, 0};
         DrawPlanetLook(*planet, sources.Looks);
@@ -70,8 +70,10 @@ void AddPlanets(Star& star, const SolarSystemComposition& composition, const Sta
             planet->InitialRotation = tilt == 1 ? DrawTilt(20, 60, 290, 310) : DrawTilt(60, 80, 120, 160);
         }
         ComputePlanetResources(*planet, sources.Catalogue.Resources, sources.Looks);
-        if (star.IsBlueObjective) planet->IsOccupiedByEnemy = true;
-        else if (hostile && star.Index % 5 != 0 && Dice::Roll(2, 0)) planet->IsOccupiedByEnemy = true;
+        if (star.IsBlueObjective)
+            planet->IsOccupiedByEnemy = true;
+        else if (hostile && star.Index % 5 != 0 && Dice::Roll(2, 0))
+            planet->IsOccupiedByEnemy = true;
         if (kind == SpatialObjectType::TerrestrialPlanet) {
             const int count = ++sources.Run.CountRockyPlanetsGenerated;
             if (count > 10 && count % 10 == 1) planet->HasEmissary = true;
@@ -109,7 +111,7 @@ void Star::CreateSolarSystemAsync(const StarSystemSources& sources) {
         AddSpatialObjectInfo(std::move(station));
     }
 
-    // Ships of earlier runs drifting here come from the cemetery, which places its own; this makes new ones only.
+    // A ship of an earlier run that the cemetery keeps for this star is to be placed here, ahead of a new one.
     if (Index > 0 && Index % 11 == 0) {
         if (auto derelict = CreateAbandonnedSpaceShip(sources)) AddSpatialObjectInfo(std::move(derelict));
     }

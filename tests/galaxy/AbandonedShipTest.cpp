@@ -169,9 +169,9 @@ TEST(AbandonedShip, TheDrawnTypeSkipsThePlayersShipAndTheNewContentWhenOff) {
         Dice::Seed(seed);
         types.insert(CreateAbandonnedSpaceShip(fixture.Sources())->Ship.Type);
     }
-    const std::set<SpaceShipType> expected = {SpaceShipType::Cube,  SpaceShipType::Disque,     SpaceShipType::Ennemi,
-                                              SpaceShipType::Fleche, SpaceShipType::Superfusee, SpaceShipType::Puce,
-                                              SpaceShipType::Croissant, SpaceShipType::Arche};
+    const std::set<SpaceShipType> expected = {
+        SpaceShipType::Cube,       SpaceShipType::Disque, SpaceShipType::Ennemi,    SpaceShipType::Fleche,
+        SpaceShipType::Superfusee, SpaceShipType::Puce,   SpaceShipType::Croissant, SpaceShipType::Arche};
     EXPECT_EQ(types, expected);
 }
 

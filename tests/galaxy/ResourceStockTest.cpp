@@ -11,19 +11,24 @@ namespace {
 
 int WeightOf(const Resource& resource, SpatialObjectType body) {
     switch (body) {
-    case SpatialObjectType::GasPlanet: return resource.Gas;
-    case SpatialObjectType::TerrestrialPlanet: return resource.Rocky;
-    case SpatialObjectType::GardenPlanet: return resource.Garden;
-    default: return resource.Star;
+    case SpatialObjectType::GasPlanet:
+        return resource.Gas;
+    case SpatialObjectType::TerrestrialPlanet:
+        return resource.Rocky;
+    case SpatialObjectType::GardenPlanet:
+        return resource.Garden;
+    default:
+        return resource.Star;
     }
 }
 
 /// Words that all give `draw` for the 1..100 range, counted.
 struct SameDraw {
-    explicit SameDraw(int draw) : scripted([this, draw] {
-        ++count;
-        return static_cast<uint32_t>(1000 + draw - 1);
-    }) {}
+    explicit SameDraw(int draw)
+        : scripted([this, draw] {
+              ++count;
+              return static_cast<uint32_t>(1000 + draw - 1);
+          }) {}
     int count = 0;
     Dice::ScriptedWords scripted;
 };

@@ -2,11 +2,11 @@
 
 #include "LogCapture.h"
 #include "core/Dice.h"
+#include "core/catalogue/Data.h"
 #include "galaxy/AbandonnedSpaceShipInfo.h"
 #include "galaxy/GalaxyLayout.h"
 #include "galaxy/GoalPlacement.h"
 #include "galaxy/PlanetInfo.h"
-#include "core/catalogue/Data.h"
 #include "galaxy/PlanetTexture.h"
 #include "galaxy/Star.h"
 
@@ -85,7 +85,8 @@ TEST(StarRecords, AStockHasResourcesWhenItsTonsAddUpAboveZero) {
         star.ListResourceQuantity() = c.stock;
         EXPECT_EQ(star.HasResources(), c.any);
     }
-    const auto mined = Planet(SpatialObjectType::TerrestrialPlanet, {{ResourceType::Iron, 5}, {ResourceType::Gold, -5}});
+    const auto mined =
+        Planet(SpatialObjectType::TerrestrialPlanet, {{ResourceType::Iron, 5}, {ResourceType::Gold, -5}});
     EXPECT_TRUE(mined->HasResources(ResourceType::Gold));
     EXPECT_TRUE(mined->HasResources(ResourceType::Iron));
     EXPECT_FALSE(mined->HasResources(ResourceType::Carbon));

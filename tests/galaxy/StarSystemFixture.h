@@ -18,10 +18,9 @@ struct StarSystemFixture {
 
     StarSystemFixture() {
         // Weights, in order: gas, rocky, garden, star.
-        const int weights[13][4] = {{0, 80, 50, 0},  {0, 40, 60, 10}, {30, 10, 70, 20}, {90, 0, 20, 90},
-                                    {60, 0, 0, 30},  {0, 50, 30, 0},  {0, 30, 0, 5},    {10, 30, 0, 5},
-                                    {0, 20, 10, 5},  {0, 20, 0, 0},   {0, 25, 20, 0},   {5, 10, 0, 5},
-                                    {0, 10, 10, 40}};
+        const int weights[13][4] = {{0, 80, 50, 0}, {0, 40, 60, 10}, {30, 10, 70, 20}, {90, 0, 20, 90}, {60, 0, 0, 30},
+                                    {0, 50, 30, 0}, {0, 30, 0, 5},   {10, 30, 0, 5},   {0, 20, 10, 5},  {0, 20, 0, 0},
+                                    {0, 25, 20, 0}, {5, 10, 0, 5},   {0, 10, 10, 40}};
         for (int type = 0; type <= static_cast<int>(ResourceType::Cocoon); ++type) {
             Resource resource;
             resource.Type = static_cast<ResourceType>(type);

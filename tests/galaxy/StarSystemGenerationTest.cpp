@@ -15,10 +15,11 @@ using K = SpatialObjectType;
 
 /// Counts the words that the dice take from a generator of its own.
 struct CountedWords {
-    explicit CountedWords(uint64_t seed) : generator(seed), scripted([this] {
-        ++count;
-        return generator();
-    }) {}
+    explicit CountedWords(uint64_t seed)
+        : generator(seed), scripted([this] {
+              ++count;
+              return generator();
+          }) {}
     pcg32 generator;
     int count = 0;
     Dice::ScriptedWords scripted;
