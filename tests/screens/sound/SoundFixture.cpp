@@ -1,6 +1,7 @@
 #include "SoundFixture.h"
 
 #include "core/catalogue/Data.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/scene/World.h"
 #include "screens/sound/SoundSettings.h"
 
@@ -9,6 +10,10 @@ using namespace audiotest;
 void SoundFixture::SetUp() {
     LoopbackTest::SetUp();
     SoundSettings::Use(&settings);
+    previousReader = AssetLoader<const engine::SoundClip>::Installed();
+    AssetLoader<const engine::SoundClip>::Installed() = [](const std::string& path) {
+        return engine::SoundClip::Load(path);
+    };
     data = std::make_shared<SoundReferenceData>();
     // Each track its own pitch and length.
     const auto track = [this](const std::string& name, double frequency, double seconds) {
@@ -21,9 +26,9 @@ void SoundFixture::SetUp() {
     data->GameOverMusic = track("GameOver", 330, 5);
     data->EndingMusic = track("Ending", 349, 4);
     data->GardenPlaylist.Musics = {track("Garden1", 392, 5), track("Garden2", 440, 5), track("Garden3", 494, 5)};
-    data->StarPlaylists = {{SolarSystemType::RedDwarf, {{track("Red1", 523, 5), track("Red2", 587, 5)}}},
-                           {SolarSystemType::BlueGiant, {{track("Blue1", 659, 5), track("Blue2", 698, 5),
-                                                           track("Blue3", 784, 5)}}}};
+    data->StarPlaylists = {
+        {SolarSystemType::RedDwarf, {{track("Red1", 523, 5), track("Red2", 587, 5)}}},
+        {SolarSystemType::BlueGiant, {{track("Blue1", 659, 5), track("Blue2", 698, 5), track("Blue3", 784, 5)}}}};
     world->RegisterScene("game", [this](engine::Node& root) {
         auto& catalogue = root.Add<Data>();
         for (auto type : {SolarSystemType::RedDwarf, SolarSystemType::BlueGiant})
@@ -39,6 +44,7 @@ void SoundFixture::SetUp() {
 
 void SoundFixture::TearDown() {
     SoundSettings::Use(nullptr);
+    AssetLoader<const engine::SoundClip>::Installed() = previousReader;
     LoopbackTest::TearDown();
 }
 

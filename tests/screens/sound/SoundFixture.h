@@ -36,4 +36,5 @@ protected:
     bool mainMenu = false;
     SolarSystemType star = SolarSystemType::RedDwarf;
     std::shared_ptr<SoundReferenceData> data;
+    AssetLoader<const engine::SoundClip>::Function previousReader;
 };
