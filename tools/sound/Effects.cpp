@@ -93,6 +93,9 @@ constexpr int D = 0, E = 2, F = 3, G = 5, A = 7, B = 9, C = 10; // the mode, fro
 Effect Make(const char* name, float peak, Buffer dry, double wet = 0.4) {
     auto samples = Room(std::move(dry), wet);
     Normalise(samples, peak);
+    // A few milliseconds of silence ahead of the onset, where the encoder's smearing of a sharp attack can fall
+    // without making the first sample a click.
+    samples.insert(samples.begin(), Samples(0.006), 0.0F);
     return {name, std::move(samples)};
 }
 
