@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SoundFixture.h"
+#include "engine/ui/Button.h"
+#include "screens/sound/PressButton.h"
 
 using namespace audiotest;
 
@@ -109,4 +111,20 @@ TEST_F(SoundEffects, AnEffectDuringAFadeOutCutsTheFadingSoundAndPlaysAtFullEffec
     const auto heard = Listen(0.3);
     EXPECT_NEAR(Frequency(heard, 0.05, 0.25), pitches["Reward"], 8) << "the fading sound is gone";
     EXPECT_NEAR(Rms(heard, 0.05, 0.25), full, 0.05 * full);
+}
+
+TEST_F(SoundEffects, AButtonsKindGivesItsClickSoundAndTheClickStillDoesItsWork) {
+    for (auto [type, clip] : {std::pair{ButtonType::Normal, "ButtonPush"}, std::pair{ButtonType::Cancel, "Cancel"},
+                              std::pair{ButtonType::Close, "Close"}}) {
+        SCOPED_TRACE(clip);
+        int clicks = 0;
+        auto& node = world->SceneRoot().AddChild(clip);
+        auto& button = node.Add<engine::Button>(engine::Action<>([&clicks] { ++clicks; }));
+        node.Add<PressButton>().Type = type;
+        Step(1.0 / 60);
+        button.onClick();
+        EXPECT_EQ(clicks, 1);
+        EXPECT_NEAR(Frequency(Listen(0.3), 0.05, 0.25), pitches[clip], 8);
+        Listen(0.3);
+    }
 }
