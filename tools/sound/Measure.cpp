@@ -92,6 +92,47 @@ double HighShare(const std::vector<float>& samples, int channels) {
 
 } // namespace
 
+std::string SpectrogramSvg(const std::vector<float>& samples, int channels) {
+    constexpr size_t kSize = 2048, kColumns = 240, kRows = 120;
+    constexpr double kTop = 11025;
+    const size_t frames = samples.size() / size_t(channels);
+    std::vector<std::vector<double>> level(kColumns, std::vector<double>(kRows, -200));
+    std::vector<std::complex<double>> frame(kSize);
+    double loudest = -200;
+    for (size_t column = 0; column < kColumns; ++column) {
+        const size_t at = column * (frames > kSize ? frames - kSize : 0) / kColumns;
+        for (size_t i = 0; i < kSize; ++i) {
+            double s = 0;
+            if (at + i < frames)
+                for (int c = 0; c < channels; ++c) s += samples[(at + i) * size_t(channels) + size_t(c)];
+            frame[i] = s * (0.5 - 0.5 * std::cos(2 * kPi * double(i) / kSize));
+        }
+        Fft(frame);
+        for (size_t k = 1; k < kSize / 2; ++k) {
+            const size_t row = size_t(double(k) * kRate / kSize / kTop * kRows);
+            if (row >= kRows) continue;
+            const double db = 10 * std::log10(std::norm(frame[k]) + 1e-20);
+            level[column][row] = std::max(level[column][row], db);
+            loudest = std::max(loudest, db);
+        }
+    }
+    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='960' height='480'>"
+                      "<rect width='960' height='480' fill='black'/>";
+    for (size_t column = 0; column < kColumns; ++column)
+        for (size_t row = 0; row < kRows; ++row) {
+            const double x = std::clamp((level[column][row] - loudest + 60) / 60, 0.0, 1.0);
+            if (x <= 0) continue;
+            const int v = int(255 * x);
+            svg += "<rect x='" + std::to_string(column * 4) + "' y='" + std::to_string((kRows - 1 - row) * 4) +
+                   "' width='4' height='4' fill='rgb(" + std::to_string(v) + "," + std::to_string(v * 3 / 4) + "," +
+                   std::to_string(255 - v) + ")'/>";
+        }
+    const int line = int(480 - 8000 / kTop * 480);
+    svg += "<line x1='0' x2='960' y1='" + std::to_string(line) + "' y2='" + std::to_string(line) +
+           "' stroke='white' stroke-dasharray='6 6'/></svg>";
+    return svg;
+}
+
 Measures Measure(const std::vector<float>& samples, int channels) {
     Measures m;
     const size_t frames = samples.size() / size_t(channels);

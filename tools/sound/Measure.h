@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace sound {
@@ -18,5 +19,9 @@ struct Measures {
 
 /// `samples` interleaved with `channels` channels.
 Measures Measure(const std::vector<float>& samples, int channels);
+
+/// A picture of the spectrum over time, as SVG: columns of time, rows of frequency up to 11 kHz on a line scale,
+/// brighter where louder (60 dB of range), with a line at 8 kHz.
+std::string SpectrogramSvg(const std::vector<float>& samples, int channels);
 
 } // namespace sound

@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
     if (m.highShare > 0.01) faults.push_back("Title: too bright above 8 kHz");
     if (m.seamJump > 2 * m.typicalStep) faults.push_back("Title: the loop's seam jumps");
     if (!sound::WriteOgg(root / "Music" / "Title.ogg", music, 2, 0.4F)) faults.push_back("Title: can't be written");
+    // Beside the report, for the eye: the spectrogram of the title track.
+    std::ofstream(std::filesystem::path(argv[2]).replace_extension(".svg")) << sound::SpectrogramSvg(music, 2);
 
     for (const auto& fault : faults) {
         report << "FAULT " << fault << "\n";
