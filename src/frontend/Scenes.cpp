@@ -13,6 +13,8 @@
 #include "screens/LanguageDictionaryItem.h"
 #include "screens/RenderingReference.h"
 #include "screens/popup/PopupManager.h"
+#include "screens/sound/Audio.h"
+#include "screens/sound/SoundReference.h"
 
 engine::Node& AddSceneEssentials(engine::Node& root) {
     auto& data = root.Add<Data>();
@@ -20,6 +22,8 @@ engine::Node& AddSceneEssentials(engine::Node& root) {
     root.Add<RenderingReference>();
     root.Add<LanguageDictionary>();
     root.Add<PopupManager>();
+    // The music player of the first scene lives on; the one each later scene brings destroys itself.
+    engine::World::Current().AddRoot("Audio", true).Add<Audio>();
 
     auto& canvas = root.AddChild("Canvas");
     auto& camera = canvas.Add<engine::Camera>();
@@ -32,6 +36,9 @@ engine::Node& AddSceneEssentials(engine::Node& root) {
 void RegisterScenes(engine::World& world) {
     world.RegisterScene(Constant::SPLASH_SCREEN_SCENE,
                         [](engine::Node& root) { GameSplashScreen::Build(AddSceneEssentials(root)); });
-    world.RegisterScene(Constant::MAIN_MENU_SCENE,
-                        [](engine::Node& root) { MainMenu::Build(AddSceneEssentials(root)); });
+    world.RegisterScene(Constant::MAIN_MENU_SCENE, [](engine::Node& root) {
+        // The menu plays its own music: its scene's machine waits.
+        root.Add<SoundReference>().IsMainMenu = true;
+        MainMenu::Build(AddSceneEssentials(root));
+    });
 }

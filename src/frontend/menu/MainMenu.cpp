@@ -11,12 +11,14 @@
 #include "screens/LanguageDictionary.h"
 #include "screens/popup/PopupConfirm.h"
 #include "screens/popup/PopupManager.h"
+#include "screens/sound/Audio.h"
 
 void MainMenu::OnFirstFrame() {
     const bool saved = SaveManager::ExistSaveFilePath(SaveManager::STD_FILE_NAME);
     for (auto& button : {ui.ContinueButtonMobile, ui.ContinueButtonPC})
         if (button) button->SetInteractable(saved);
     if (ui.BuildNumber) ui.BuildNumber->Set(std::string("Version : ") + VV_VERSION);
+    if (Audio::Instance) Audio::Instance->PlayMusic(TitleMusic, 2, true);
 }
 
 void MainMenu::OnFrame() {
@@ -31,6 +33,7 @@ void MainMenu::QuitGame() {
     if (!ui.PopupConfirmAction) return;
     const auto question = LanguageDictionary::Instance->GetInterfaceDesc("confirmQuit", {});
     ui.PopupConfirmAction->Show(question, engine::Action<>(*this, [this] {
+                                    if (Audio::Instance) Audio::Instance->StopMusic();
                                     if (ui.FadeToBlack)
                                         ui.FadeToBlack->StartFadeToBlack(
                                             engine::Action<>(*this, [this] { LoadSplashScreen(); }));

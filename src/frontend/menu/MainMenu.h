@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Node.h"
 #include "screens/Screen.h"
 
@@ -21,6 +23,9 @@ public:
         engine::Ref<PopupConfirm> PopupConfirmAction;
         engine::Ref<::FadeToBlack> FadeToBlack;
     } ui;
+
+    /// Played looped while the menu shows.
+    std::string TitleMusic = "Music/Title.ogg";
 
     static inline engine::Ref<MainMenu> Instance;
 

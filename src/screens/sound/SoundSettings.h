@@ -1,0 +1,12 @@
+#pragma once
+
+class Parameters;
+
+/// The settings that sound reads on every play: the volumes and the switches of effects and music. The game
+/// hands over its shared copy; until it does, and after it lets go, the defaults of a fresh start apply.
+class SoundSettings {
+public:
+    [[nodiscard]] static const Parameters& Get();
+    /// The copy to read from now on; none returns to the defaults. The caller keeps it alive while in use.
+    static void Use(const Parameters* parameters);
+};
