@@ -171,6 +171,7 @@ protected:
         auto& spent = AddPlanet(far, SpatialObjectType::GardenPlanet, {});
         spent.CanEncounterLife = false;
         spent.AlienId = 1;
+        spent.DiplomacyType = AlienDiplomacyType::Afraid; // said nothing more of, once spent
         Add(middle, std::make_unique<SpaceStationInfo>()).TypeJauge = SpaceShipResourceType::Oxygen;
         Add(far, std::make_unique<SpaceStationInfo>(SpatialObjectType::SpaceStationLegacy));
         Add(far, std::make_unique<JAStationInfo>());
@@ -222,5 +223,19 @@ protected:
         return WriteRunDocument(CaptureRun(scene.run)).SaveToString();
     }
 
+    /// Writes the text as the run file, encrypted, and loads it into the scene.
+    LoadResult LoadText(const std::string& text, TestScene& scene, bool partialLoad = false) {
+        WriteEncrypted(RunFile(), text);
+        return SaveManager::LoadSavedGame(partialLoad, scene.run);
+    }
+
     TestCatalogue catalogue;
 };
+
+/// The text with its first `from` replaced by `to`; fails the test when `from` is not there.
+inline std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
