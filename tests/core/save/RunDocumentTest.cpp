@@ -55,8 +55,8 @@ RunRecord Sample() {
     derelict.Type = SpatialObjectType::AbandonedSpaceShip;
     derelict.Derelict.IsUsed = derelict.Derelict.IsViewed = true;
     star.Bodies.push_back(derelict);
-    record.Ship.Slots = {{.Index = 2, .What = SlotRecord::Kind::Technology, .Technology = TechnologyType::Drill,
-                          .IsWorking = false}};
+    record.Ship.Slots = {
+        {.Index = 2, .What = SlotRecord::Kind::Technology, .Technology = TechnologyType::Drill, .IsWorking = false}};
     return record;
 }
 
@@ -64,38 +64,37 @@ TEST(RunDocument, ElementsAndAttributesComeInTheGamesOrder) {
     const UXmlDocument document = WriteRunDocument(Sample());
     EXPECT_EQ(ChildNames(document.Root()), (std::vector<std::string>{"Player", "Stars", "SpaceShip"}));
     const UXmlNode player = document.ChildByName("Player");
-    EXPECT_EQ(AttributeNames(player),
-              (std::vector<std::string>{"Seed",
-                                        "Version",
-                                        "GameSaveVersion",
-                                        "EasyGame",
-                                        "Cemetery",
-                                        "IndexCurrentStar",
-                                        "TelescopeRange",
-                                        "SpaceFolderRange",
-                                        "InterplanetaryRange",
-                                        "DrillCapacity",
-                                        "CurrentStarPosition",
-                                        "LastChanceUsed",
-                                        "CountVisitedStars",
-                                        "CountSpaceShipUsed",
-                                        "CountSpaceShipViewed",
-                                        "CountStarsDestroyed",
-                                        "CountPlanetsTerraformed",
-                                        "CountWormholeJumps",
-                                        "CountRockyPlanetsGenerated",
-                                        "IsFirstContactBlueViewed",
-                                        "IsShowCitadelOrangeViewed",
-                                        "IsNightBeaconGreenViewed",
-                                        "IsLegacyRedViewed",
-                                        "IsSOSYellowViewed",
-                                        "IsCitadelVisited",
-                                        "CurrentAlienRaceBannedFromEscortMission",
-                                        "EscortMissionsDone"}));
-    EXPECT_EQ(ChildNames(player), (std::vector<std::string>{"ListLearnTechnologies", "AlienRacesIdDiscovered",
-                                                            "AlienRacesInCitadel", "ListKnownTechnologies",
-                                                            "ListKnownWords", "ListUnknownArtifacts", "LastEmbyoId",
-                                                            "EscortObjectiveKeys", "EscortObjectiveValues"}));
+    EXPECT_EQ(AttributeNames(player), (std::vector<std::string>{"Seed",
+                                                                "Version",
+                                                                "GameSaveVersion",
+                                                                "EasyGame",
+                                                                "Cemetery",
+                                                                "IndexCurrentStar",
+                                                                "TelescopeRange",
+                                                                "SpaceFolderRange",
+                                                                "InterplanetaryRange",
+                                                                "DrillCapacity",
+                                                                "CurrentStarPosition",
+                                                                "LastChanceUsed",
+                                                                "CountVisitedStars",
+                                                                "CountSpaceShipUsed",
+                                                                "CountSpaceShipViewed",
+                                                                "CountStarsDestroyed",
+                                                                "CountPlanetsTerraformed",
+                                                                "CountWormholeJumps",
+                                                                "CountRockyPlanetsGenerated",
+                                                                "IsFirstContactBlueViewed",
+                                                                "IsShowCitadelOrangeViewed",
+                                                                "IsNightBeaconGreenViewed",
+                                                                "IsLegacyRedViewed",
+                                                                "IsSOSYellowViewed",
+                                                                "IsCitadelVisited",
+                                                                "CurrentAlienRaceBannedFromEscortMission",
+                                                                "EscortMissionsDone"}));
+    EXPECT_EQ(ChildNames(player),
+              (std::vector<std::string>{"ListLearnTechnologies", "AlienRacesIdDiscovered", "AlienRacesInCitadel",
+                                        "ListKnownTechnologies", "ListKnownWords", "ListUnknownArtifacts",
+                                        "LastEmbyoId", "EscortObjectiveKeys", "EscortObjectiveValues"}));
     const UXmlNode star = document.Root().ChildByPath("Stars/Star");
     EXPECT_EQ(AttributeNames(star),
               (std::vector<std::string>{"Index", "StarSize", "StarType", "IsVisited", "IsExplored"}));
@@ -141,12 +140,13 @@ TEST(RunDocument, TheShipRecordComesBackWithItsFlags) {
     ship.Type = SpaceShipType::Arche;
     ship.Fuel = -2;
     ship.AliveEmbryoId = "e.ebr";
-    ship.Slots = {{.Index = 5, .What = SlotRecord::Kind::Broken},
-                  {.Index = 1, .What = SlotRecord::Kind::Resource, .Resource = ResourceType::Alien, .Tons = 1,
-                   .AlienId = 7},
-                  {.Index = 0, .What = SlotRecord::Kind::Technology, .Technology = TechnologyType::Ansible}};
+    ship.Slots = {
+        {.Index = 5, .What = SlotRecord::Kind::Broken},
+        {.Index = 1, .What = SlotRecord::Kind::Resource, .Resource = ResourceType::Alien, .Tons = 1, .AlienId = 7},
+        {.Index = 0, .What = SlotRecord::Kind::Technology, .Technology = TechnologyType::Ansible}};
     for (const auto& flags : {std::vector<std::optional<bool>>{std::nullopt, std::nullopt, std::nullopt},
-                              {true, false, true}, {false, true, std::nullopt}}) {
+                              {true, false, true},
+                              {false, true, std::nullopt}}) {
         UXmlDocument document;
         SaveGameSpaceship(ship, flags[0], flags[1], flags[2], document.AddChild("SpaceShip"));
         const DerelictRecord back = ReadShipRecord(document.Root());

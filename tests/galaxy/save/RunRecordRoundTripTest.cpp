@@ -38,8 +38,7 @@ void ExpectSameBody(const SpatialObjectInfo& loaded, const SpatialObjectInfo& sa
         if (planet->Type == SpatialObjectType::GardenPlanet) {
             EXPECT_EQ(back.CanEncounterLife, planet->CanEncounterLife);
             EXPECT_EQ(back.IsAlienObjective, planet->IsAlienObjective);
-            EXPECT_EQ(back.DiplomacyType,
-                      planet->CanEncounterLife ? planet->DiplomacyType : AlienDiplomacyType::None);
+            EXPECT_EQ(back.DiplomacyType, planet->CanEncounterLife ? planet->DiplomacyType : AlienDiplomacyType::None);
         } else {
             EXPECT_FALSE(back.CanEncounterLife) << "only gardens carry the encounter";
         }

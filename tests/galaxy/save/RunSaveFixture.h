@@ -92,7 +92,9 @@ protected:
     }
 
     std::filesystem::path RunFile() const { return folder / SaveManager::STD_FILE_NAME; }
-    std::filesystem::path DamagedFile() const { return folder / (std::string(SaveManager::STD_FILE_NAME) + ".damaged"); }
+    std::filesystem::path DamagedFile() const {
+        return folder / (std::string(SaveManager::STD_FILE_NAME) + ".damaged");
+    }
 
     template <class T>
     static T& Add(Star& star, std::unique_ptr<T> body) {
@@ -150,8 +152,8 @@ protected:
         for (Star* star : {&start, &middle, &far}) {
             star->IsInitialized = star->IsInitializationFinished = true;
             star->StarSize = 1.25F; // the drawn size has more digits than the record keeps
-            Add(*star, std::make_unique<StarInfo>())
-                .ListResourceQuantity() = {{ResourceType::Hydrogen, 40}, {ResourceType::Helium, 12}};
+            Add(*star, std::make_unique<StarInfo>()).ListResourceQuantity() = {{ResourceType::Hydrogen, 40},
+                                                                               {ResourceType::Helium, 12}};
         }
         middle.IsVisited = middle.IsExplored = true;
         far.IsVisited = true;
@@ -210,7 +212,10 @@ protected:
         ship.AliveEmbryoId = "derelict.ebr";
         ship.Slots = {
             {.Index = 3, .What = SlotRecord::Kind::Broken},
-            {.Index = 0, .What = SlotRecord::Kind::Technology, .Technology = TechnologyType::Cryonics, .IsWorking = false},
+            {.Index = 0,
+             .What = SlotRecord::Kind::Technology,
+             .Technology = TechnologyType::Cryonics,
+             .IsWorking = false},
             {.Index = 7, .What = SlotRecord::Kind::Resource, .Resource = ResourceType::Cobalt, .Tons = 9},
         };
         return ship;
