@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "galaxy/save/RunSaveFixture.h"
 
 namespace {
@@ -203,6 +205,30 @@ TEST_F(RunRoundTrip, LayingTheShipMakesNoEmbryoAndReportsNothing) {
     loaded.player.ComputeBonus();
     ASSERT_EQ(loaded.observer.created.size(), 1U);
     EXPECT_EQ(loaded.observer.itemsAtCreation, PlayerShip().Slots.size());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RunRoundTrip, AShipRecordReadsBackAsADerelictOrAsThePlayersShip) {
+    UXmlDocument document;
+    SaveGameSpaceship(DerelictShip(), true, std::nullopt, true, document.AddChild("SpaceShip"));
+
+    const auto derelict = LoadAbandonnedSpaceShip(document.Root());
+    EXPECT_EQ(derelict->Type, SpatialObjectType::AbandonedSpaceShip);
+    EXPECT_EQ(derelict->Ship, DerelictShip());
+    EXPECT_TRUE(derelict->IsUsed);
+    EXPECT_FALSE(derelict->IsViewed);
+    EXPECT_TRUE(derelict->IsUserGenerated);
+
+    TestScene scene(catalogue.data);
+    ASSERT_TRUE(LoadGameSpaceship(scene.player, document.Root()));
+    ShipRecord inSlotOrder = DerelictShip(); // the ship lists its items by slot
+    std::ranges::sort(inSlotOrder.Slots, {}, &SlotRecord::Index);
+    EXPECT_EQ(scene.player.SpaceShipRecord(), inSlotOrder);
+    EXPECT_EQ(scene.player.Hull, 33);
+    EXPECT_EQ(scene.observer.changes, 0);
 }
 
 } // namespace

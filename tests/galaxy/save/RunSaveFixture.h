@@ -16,6 +16,7 @@
 #include "galaxy/save/GalaxyMap.h"
 #include "galaxy/save/RunRecords.h"
 #include "galaxy/save/RunScene.h"
+#include "galaxy/save/ShipRecordReaders.h"
 #include "ship/ShipFixture.h"
 
 /// A map of the tests' own: a row of stars whose kinds and sizes come from the generator, so that a rebuild
