@@ -73,7 +73,6 @@ std::string CheckBody(const BodyRecord& body, const Data& catalogue) {
         if (!IsRaceOrNone(body.AlienId, catalogue)) return fmt::format("a planet of no alien race {}", body.AlienId);
         if (body.DiplomacyType < 0 || body.DiplomacyType > 3) return fmt::format("no diplomacy {}", body.DiplomacyType);
         if (body.RingId < -1) return fmt::format("no ring {}", body.RingId);
-        if (body.IndexRendering < 0) return fmt::format("no planet look {}", body.IndexRendering);
     }
     if (body.Type == SpatialObjectType::AbandonedSpaceShip) return CheckShip(body.Derelict.Ship, catalogue);
     return {};
