@@ -14,6 +14,17 @@
 #include "core/save/SaveNumbers.h"
 #include "core/save/UXml.h"
 
+struct RunScene;
+
+/// How a load went: `Read` when the record was laid over the run, else why nothing of it was (`Damaged` files have
+/// been set aside), with a sentence for the log.
+struct LoadResult {
+    FileState State = FileState::Missing;
+    std::string Fault;
+
+    [[nodiscard]] bool Loaded() const { return State == FileState::Read; }
+};
+
 /// The file side of the saves: where the files live, the cipher, the version test of the run file, and the list
 /// form that the run record and the profile share. Every file is written whole and beside its target first, so
 /// an interrupted write leaves the earlier file.
@@ -44,6 +55,16 @@ public:
     /// gone; one that can't be opened is left and is not.
     [[nodiscard]] static bool GetIsGameSaveDeprecated();
 
+    /// Writes the run record into the file of the save folder (the run file, or an embryo's snapshot), replacing
+    /// it whole; false, with a log line and the earlier file kept, when it could not.
+    static bool SaveGame(const std::string& file, const RunScene& run);
+    /// Reads the run file and lays it over the run: the map rebuilt from its seed, the player's fields, the stars
+    /// by index, then (unless `partialLoad`) the ship and the current star. The whole record is read and checked
+    /// first, so a file that fails changes no field of the player, no star and no ship; it is set aside as
+    /// damaged. Only a file that passes every check against the catalogue but names a star the rebuilt map lacks
+    /// leaves the map rebuilt.
+    static LoadResult LoadSavedGame(bool partialLoad, RunScene& run);
+
     /// Appends the list element `childName` with one `Node` child per item, whose `Value` is the item's text.
     template <class T>
     static void SaveGameList(UXmlNode parent, const std::string& childName, const std::vector<T>& list);
@@ -52,11 +73,12 @@ public:
     template <class T>
     [[nodiscard]] static std::vector<T> LoadGameList(const UXmlDocument& doc, const std::string& nodeName);
 
-private:
+    /// One value as the saved documents write it: an enumeration by name, an integer in decimal, a text unchanged.
     template <class T>
-    static std::string ItemText(const T& item);
+    [[nodiscard]] static std::string ItemText(const T& item);
+    /// The reverse; an enumeration by name or by the number of a named value. SaveFormatError when it is neither.
     template <class T>
-    static T ItemValue(const std::string& text);
+    [[nodiscard]] static T ItemValue(const std::string& text);
 };
 
 template <class T>
