@@ -1,6 +1,7 @@
 #include "galaxy/AbandonnedSpaceShipGeneration.h"
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "core/Dice.h"
@@ -38,9 +39,17 @@ SlotRecord WorkingTechnology(int slot, TechnologyType type) {
 }
 
 void FillFromTemplate(ShipRecord& ship, const SpaceShipData& data, const std::vector<::Technology>& technologies) {
+    // The slots' numbers, as the ship gives them: row by row, then by column, whatever the order of the record.
+    std::vector<size_t> order(data.Slots.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::stable_sort(order, [&](size_t a, size_t b) {
+        const SlotData& x = data.Slots[a];
+        const SlotData& y = data.Slots[b];
+        return x.IndexY != y.IndexY ? x.IndexY < y.IndexY : x.IndexX < y.IndexX;
+    });
     std::vector<int> free;
-    for (size_t slot = 0; slot < data.Slots.size(); ++slot)
-        if (!data.Slots[slot].IsNonConstructibleSlot) free.push_back(static_cast<int>(slot));
+    for (size_t number = 0; number < order.size(); ++number)
+        if (!data.Slots[order[number]].IsNonConstructibleSlot) free.push_back(static_cast<int>(number));
 
     int broken = Dice::Range(data.CountBrokenSlotMin, data.CountBrokenSlotMax + 1);
     // A template that asks for more broken slots than it can break loses the excess, never a cargo slot.

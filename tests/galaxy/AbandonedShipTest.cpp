@@ -186,3 +186,24 @@ TEST(AbandonedShip, NoneWithoutAShipOrATemplate) {
     EXPECT_EQ(CreateAbandonnedSpaceShip(fixture.Sources()), nullptr);
     EXPECT_EQ(log.errors.size(), 1U);
 }
+
+// A template whose slots are listed out of order: the derelict names its slots by the numbers the ship gives them
+// (row by row, then by column), so a cargo-only slot stays free wherever the record lists it.
+TEST(AbandonedShip, SlotsAreNumberedAsTheShipNumbersThem) {
+    StarSystemFixture fixture;
+    fixture.run.CountSpaceShipViewed = 2; // the ark, so its free slots are all filled with Humans
+    for (auto& technology : fixture.data.Technologies) technology.ProbaAbandonedSpaceShip = -1;
+    SpaceShipData& ark = fixture.data.SpaceShips[static_cast<size_t>(SpaceShipType::Arche) - 1];
+    ark.CountBrokenSlotMin = ark.CountBrokenSlotMax = 0;
+    // Slot numbers 0 (0,0) cargo only, 1 (1,0), 2 (0,1) cargo only, 3 (1,1); listed backwards and mixed.
+    ark.Slots = {{1, 1, false}, {0, 1, true}, {1, 0, false}, {0, 0, true}};
+    Dice::Seed(4);
+    const auto derelict = CreateAbandonnedSpaceShip(fixture.Sources());
+    ASSERT_NE(derelict, nullptr);
+    std::set<int> humans;
+    for (const auto& line : derelict->Ship.Slots) {
+        EXPECT_EQ(line.What, SlotRecord::Kind::Resource);
+        humans.insert(line.Index);
+    }
+    EXPECT_EQ(humans, (std::set<int>{1, 3}));
+}
