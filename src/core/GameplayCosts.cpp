@@ -16,7 +16,8 @@ int Up(float value) {
     const float up = std::ceil(value);
     if (std::isnan(up)) return 0;
     if (up >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (up <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    // Not the smallest integer: callers pay a cost by its negation.
+    if (up <= -static_cast<float>(std::numeric_limits<int>::max())) return -std::numeric_limits<int>::max();
     return static_cast<int>(up);
 }
 
