@@ -2,6 +2,7 @@
 // formulas, so that a cost that lands on a whole number is not pushed over it by rounding.
 
 #include <cmath>
+#include <limits>
 
 #include "core/Dice.h"
 #include "core/GameplayManager.h"
@@ -9,7 +10,16 @@
 
 namespace {
 
-int Up(float value) { return static_cast<int>(std::ceil(value)); }
+// A ship without resistance divides by nothing: its damage is as large as an integer holds, so that it empties the
+// hull rather than wrapping round to a repair.
+int Up(float value) {
+    const float up = std::ceil(value);
+    if (std::isnan(up)) return 0;
+    if (up >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    // Not the smallest integer: callers pay a cost by its negation.
+    if (up <= -static_cast<float>(std::numeric_limits<int>::max())) return -std::numeric_limits<int>::max();
+    return static_cast<int>(up);
+}
 
 } // namespace
 

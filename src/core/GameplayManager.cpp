@@ -59,11 +59,13 @@ void GameplayManager::SetGaugeValues(int fuel, int oxygen, int hull) {
 void GameplayManager::ChangeGaugeValue(SpaceShipResourceType gauge, int total, int unit, bool canLeadToGameOver,
                                        int& value) {
     const int old = value;
-    const bool underflow = old + total < 0;
+    // Summed wide: a change may be as large as an integer holds (a ship without resistance).
+    const long long sum = static_cast<long long>(old) + total;
+    const bool underflow = sum < 0;
     int applied = total;
     if (underflow)
         applied = -old;
-    else if (old + total > 100)
+    else if (sum > 100)
         applied = 100 - old;
     value = old + applied;
 

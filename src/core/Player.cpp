@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameplayManager.h"
 #include "core/catalogue/Data.h"
 #include "engine/Log.h"
 #include "ship/ShipLoadout.h"
@@ -79,6 +80,13 @@ void Player::SetUpNewRun() {
     ListUnknownArtifacts.clear();
     for (int number = 1; number <= static_cast<int>(catalogue.Artifacts.size()); ++number)
         ListUnknownArtifacts.push_back(number);
+}
+
+void Player::Init() {
+    AlienToFind = -1;
+    if (!IsLoadingGame) SetUpNewRun();
+    ComputeBonus();
+    if (Manager) Manager->SetGaugeValues(Fuel, Oxygen, Hull);
 }
 
 TechnologyType Player::GetTechnologyType(const std::string& name) const {

@@ -114,6 +114,10 @@ public:
     /// A new run: the ship of `ChosenSpaceShipType` with its starting loadout, the first known technologies and the
     /// artifacts still to find. The tutorial's hold starts with 20 t each of Hydrogen, Oxygen and Iron.
     void SetUpNewRun();
+    /// Starts the run once the galaxy exists (and, for a continued run, once the save has been read): no passenger
+    /// is awaited, a new run gets its ship and first knowledge, the bonuses are computed and the gauges shown as
+    /// they stand. The map's circles and the first screen are the screens' part.
+    void Init();
 
     // Lookups by name, with their logged defaults.
     [[nodiscard]] TechnologyType GetTechnologyType(const std::string& name) const;

@@ -1,5 +1,7 @@
 #include "RunFixture.h"
 
+#include <limits>
+
 #include "core/Constant.h"
 
 namespace {
@@ -99,4 +101,19 @@ TEST(MoveCosts, AnOrbitWhoseBoundIsOneCostsOneWithoutADrawAndABlackHoleNeverDraw
     ScriptedDraws none({});
     EXPECT_EQ(run.manager.ComputeDamagesOrbitGasPlanet(), 1);
     EXPECT_EQ(run.manager.ComputeDamagesOrbitBlackHole(), 1);
+}
+
+TEST(MoveCosts, AShipWithoutResistanceTakesTheLargestDamageAndLosesItsHull) {
+    TestRun run;
+    run.Ship().Resistance = 0;
+    const int damage = run.manager.ComputeDamagesOrbitBlackHole();
+    EXPECT_EQ(damage, std::numeric_limits<int>::max());
+    EXPECT_EQ(run.manager.ComputeDamagesLandOnGarden(), std::numeric_limits<int>::max());
+    run.manager.ChangeHull(-damage, true);
+    EXPECT_EQ(run.player.Hull, 0);
+    EXPECT_EQ(run.player.GameOver, GameOverType::OutOfHull);
+
+    run.player.Fuel = 50;
+    run.manager.ChangeFuel(std::numeric_limits<int>::max(), false);
+    EXPECT_EQ(run.player.Fuel, 100);
 }

@@ -104,3 +104,25 @@ TEST(PlayerShip, TheTutorialStartsWithItsOwnHoldAndWithoutTheDriveKnown) {
     EXPECT_EQ(run.Ship().GetResourceCount(R::Iron), 20);
     EXPECT_EQ(run.player.ListKnownTechnologies.front(), T::Telescope);
 }
+
+TEST(PlayerShip, StartingARunSetsUpOnlyANewOneAndAlwaysComputesTheBonusesAndShowsTheGauges) {
+    for (bool loading : {false, true}) {
+        TestRun run({"########"});
+        run.player.IsLoadingGame = loading;
+        const SpaceShip* before = run.player.SpaceShip.get();
+        run.player.AlienToFind = 3;
+        run.player.TelescopeRange = -1;
+        run.player.Fuel = 40;
+        run.player.Oxygen = 55;
+        run.player.Hull = 70;
+        run.player.Init();
+
+        const std::string label = loading ? "continued run" : "new run";
+        EXPECT_EQ(run.player.AlienToFind, -1) << label;
+        EXPECT_EQ(run.player.SpaceShip.get() == before, loading) << label;
+        EXPECT_EQ(run.player.ListKnownTechnologies.empty(), loading) << label;
+        EXPECT_EQ(run.player.TelescopeRange, run.Ship().Ranges.TelescopeRange) << label;
+        EXPECT_EQ(run.screens.gaugeValues, (std::vector<std::vector<int>>{{40, 55, 70}})) << label;
+        EXPECT_TRUE(run.screens.animations.empty()) << label;
+    }
+}

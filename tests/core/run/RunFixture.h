@@ -36,6 +36,7 @@ struct RecordingScreens : GameplayScreens, AchievementReporter {
     std::vector<std::vector<Result>> resultScreens;
     std::vector<AchievementType> achievements;
     int lastChancePopups = 0;
+    std::vector<std::vector<int>> gaugeValues;
 
     void AnimateGauge(SpaceShipResourceType gauge, int from, int to) override {
         animations.push_back({gauge, from, to});
@@ -43,7 +44,7 @@ struct RecordingScreens : GameplayScreens, AchievementReporter {
     void ShowFloatingNumber(SpaceShipResourceType gauge, int value, int index) override {
         numbers.push_back({gauge, value, index});
     }
-    void SetGaugeValues(int, int, int) override {}
+    void SetGaugeValues(int fuel, int oxygen, int hull) override { gaugeValues.push_back({fuel, oxygen, hull}); }
     void ShowMessagePopup(const std::string& key, const std::string& placeholder, PopupAnchor anchor,
                           std::function<void()> onClose) override {
         messages.push_back({key, placeholder, anchor, std::move(onClose)});
