@@ -3,14 +3,17 @@
 #include "engine/Log.h"
 #include "galaxy/GalaxyLayout.h"
 
+std::vector<GoalStar> GoalStars(const GoalTuning& goals) {
+    return {{goals.PositionBlueObjective, SolarSystemType::NeutronStar},
+            {goals.PositionOrangeObjective, SolarSystemType::NeutronStar},
+            {goals.PositionGreenObjective, SolarSystemType::YellowDwarf},
+            {goals.PositionRedObjective, SolarSystemType::RedDwarf},
+            {goals.PositionYellowObjective, SolarSystemType::YellowDwarf}};
+}
+
 void ForceGoalTypes(std::vector<StarPlacement>& stars, const GoalTuning& goals,
                     const std::function<bool(int index)>& turnedToBlackHole) {
-    const std::pair<int, SolarSystemType> forced[] = {{goals.PositionBlueObjective, SolarSystemType::NeutronStar},
-                                                      {goals.PositionOrangeObjective, SolarSystemType::NeutronStar},
-                                                      {goals.PositionGreenObjective, SolarSystemType::YellowDwarf},
-                                                      {goals.PositionRedObjective, SolarSystemType::RedDwarf},
-                                                      {goals.PositionYellowObjective, SolarSystemType::YellowDwarf}};
-    for (auto [index, type] : forced) {
+    for (auto [index, type] : GoalStars(goals)) {
         if (index < 0 || index >= static_cast<int>(stars.size())) {
             engine::Log::Error("The goal star {} does not exist", index);
             continue;

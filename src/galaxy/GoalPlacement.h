@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/Enums.h"
+
 struct StarPlacement;
 
 /// Where the five coloured goals stand: star indexes, tuned on the game manager.
@@ -13,6 +15,13 @@ struct GoalTuning {
     int PositionRedObjective = 240;
     int PositionYellowObjective = 254;
 };
+
+/// The five goals in the order they are set up, each with its star index and forced kind.
+struct GoalStar {
+    int index;
+    SolarSystemType type;
+};
+[[nodiscard]] std::vector<GoalStar> GoalStars(const GoalTuning& goals);
 
 /// Gives each goal star its forced kind (blue and orange neutron stars, green and yellow yellow dwarfs, red a red
 /// dwarf); the star keeps the size drawn for its rolled kind. Runs at every load, after saved stars were laid over

@@ -23,3 +23,7 @@ engine::Platform* OpenRealPlatform(int fd);
 
 /// The game on the headless platform, stepped `seconds` of game time in frames of 1/60 s with nothing drawn.
 int HeadlessSpeed(int fd, double seconds);
+
+/// A run whose whole galaxy has been explored, saved and loaded again: the times of each, with and without the
+/// disk's sync.
+int SaveSpeed(int fd);

@@ -120,6 +120,16 @@ void PrintTable(const Results& results) {
                    headless.value("gameSeconds", 0.0), headless.value("frames", 0), headless.value("wallSeconds", 0.0),
                    Speed(results), headless.value("scene", "?"));
 
+    const auto& saves = results.saves.report;
+    fmt::print("\nA fully explored galaxy's run file: medians of 15\n");
+    if (results.saves.exitCode != 0)
+        fmt::print("  could not run: {}\n", saves.value("error", "no report"));
+    else
+        fmt::print("  {} stars, {} bytes: saved in {:.2f} ms without the disk's sync ({:.2f} ms with it), loaded in "
+                   "{:.2f} ms\n",
+                   saves.value("stars", 0), saves.value("bytes", 0), saves.value("saveWithoutSyncMs", 0.0),
+                   saves.value("saveMs", 0.0), saves.value("loadMs", 0.0));
+
     fmt::print("\nPeak memory (ru_maxrss of the child)\n");
     for (auto [name, mib, ran] : {std::tuple{"bare SDL window", bare.peakMiB, !bare.ms.empty()},
                                   {"game at its first frame", game.peakMiB, !game.ms.empty()},
@@ -145,6 +155,11 @@ nlohmann::json ToJson(const Results& results) {
           {"settle_frames_left_out", kSettleFrames},
           {"screens", results.Screens()},
           {"error", results.screens.report.value("error", "")}}},
+        {"saves",
+         {{"save_without_sync_ms", results.saves.report.value("saveWithoutSyncMs", 0.0)},
+          {"save_ms", results.saves.report.value("saveMs", 0.0)},
+          {"load_ms", results.saves.report.value("loadMs", 0.0)},
+          {"bytes", results.saves.report.value("bytes", 0)}}},
         {"headless",
          {{"game_seconds", headless.value("gameSeconds", 0.0)},
           {"wall_seconds", headless.value("wallSeconds", 0.0)},

@@ -24,7 +24,7 @@ struct Starts {
 struct Results {
     int runs = 0;
     Starts bare, game;
-    ChildRun screens, headless;
+    ChildRun screens, headless, saves;
 
     [[nodiscard]] std::vector<FrameStats> Screens() const;
     /// The game started in every child that needed it.

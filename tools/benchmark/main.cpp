@@ -26,7 +26,9 @@ constexpr const char* kMeasures = R"(What it measures, each in fresh child proce
      opens are left out. Screens: the splash, the title screen, the title screen with the quit confirmation
      (opened by a mouse click pushed into SDL's queue at the Quit button's centre).
   3. Headless logic speed: the game on the headless platform, nothing drawn: game seconds per wall second.
-  4. Peak memory (ru_maxrss from wait4) of each child, in MiB.
+  4. Saving and loading a run whose every star has been explored: the run file written (the document and its
+     cipher without the disk's sync, and the whole save with it) and read back, medians of 15.
+  5. Peak memory (ru_maxrss from wait4) of each child, in MiB.
 Without DISPLAY (and unless SDL_VIDEODRIVER says otherwise) it draws with SDL_VIDEODRIVER=offscreen; under X11
 or Xvfb it opens real windows. Exits non-zero only when the game can't start.)";
 
@@ -51,6 +53,7 @@ int RunChildMode(const std::string& mode, int fd, const Options& options) {
     if (mode == "game") return GameFirstFrame(fd);
     if (mode == "screens") return WalkScreens(fd, options.frames);
     if (mode == "headless") return HeadlessSpeed(fd, options.headlessSeconds);
+    if (mode == "saves") return SaveSpeed(fd);
     ReportToParent(fd, {{"error", "unknown child mode " + mode}});
     return 2;
 }
@@ -94,6 +97,7 @@ int main(int argc, char** argv) {
     results.screens = Run(options, "screens", {"--child=screens", fmt::format("--frames={}", options.frames)});
     results.headless =
         Run(options, "headless", {"--child=headless", fmt::format("--headless-seconds={}", options.headlessSeconds)});
+    results.saves = Run(options, "saves", {"--child=saves"});
     std::error_code ignored;
     std::filesystem::remove_all(options.home, ignored);
 
