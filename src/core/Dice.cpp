@@ -28,7 +28,11 @@ uint32_t Dice::NextWord() {
 }
 
 int Dice::Range(int min, int max) {
-    if (max <= min) return min;
+    // An empty range still takes its word: the rules count every draw, so the ones after it stay in step.
+    if (max <= min) {
+        (void)NextWord();
+        return min;
+    }
     const auto span = static_cast<uint32_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
     // The words below this threshold would make the low results more likely than the high ones.
     const uint32_t threshold = (0U - span) % span;

@@ -10,7 +10,7 @@
 /// The mapping:
 /// - Range(int min, int max), max excluded: with span = max - min, words below 2^32 mod span are drawn again (so
 ///   every result is equally likely), and the result is min + word mod span. One word per draw as a rule. When
-///   max <= min the result is min and no word is drawn.
+///   max <= min the result is min, and one word is drawn all the same.
 /// - Range(float min, float max), both ends included: one word w gives min + (max - min) * (w / (2^32 - 1)),
 ///   computed in double and rounded to float, kept within [min, max].
 /// - value: Range(0, 1) as reals.

@@ -30,7 +30,7 @@ TEST(Dice, RollSucceedsForTheDrawsUpToTheValue) {
     }
 }
 
-TEST(Dice, IntegerRangeExcludesItsMaximumAndAnEmptyRangeGivesItsMinimumWithoutADraw) {
+TEST(Dice, IntegerRangeExcludesItsMaximumAndAnEmptyRangeGivesItsMinimumForOneDraw) {
     int words = 0;
     Dice::ScriptedWords scripted([&] {
         ++words;
@@ -41,7 +41,7 @@ TEST(Dice, IntegerRangeExcludesItsMaximumAndAnEmptyRangeGivesItsMinimumWithoutAD
     EXPECT_EQ(words, 2);
     EXPECT_EQ(Dice::Range(5, 5), 5);
     EXPECT_EQ(Dice::Range(7, 2), 7);
-    EXPECT_EQ(words, 2);
+    EXPECT_EQ(words, 4) << "an empty range takes its word, so the draws after it stay in step";
     // The widest range there is neither overflows nor leaves it.
     EXPECT_EQ(Dice::Range(INT32_MIN, INT32_MAX), INT32_MIN); // 2^32 - 1 mod (2^32 - 1)
 }

@@ -110,8 +110,8 @@ TEST(GalaxyLayout, PinnedSeedsKeepTheirGalaxies) {
         SolarSystemType type;
         float size;
     };
-    for (const Pin& pin : {Pin{1, 100, {663.37677F, 1564.04797F}, SolarSystemType::YellowDwarf, 59},
-                           Pin{20261229, 252, {3026.09351F, 3356.28052F}, SolarSystemType::RedGiant, 41}}) {
+    for (const Pin& pin : {Pin{1, 100, {1154.60852F, 1072.22632F}, SolarSystemType::BlackHole, 60},
+                           Pin{20261229, 252, {2610.07324F, 3761.31714F}, SolarSystemType::RedDwarf, 78}}) {
         const auto stars = Layout(pin.seed);
         ASSERT_GT(stars.size(), pin.star);
         const auto& star = stars[pin.star];

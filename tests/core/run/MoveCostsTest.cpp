@@ -95,10 +95,10 @@ TEST(MoveCosts, OrbitDamagesDrawFromOneToBelowTheirBoundOverResistance) {
     }
 }
 
-TEST(MoveCosts, AnOrbitWhoseBoundIsOneCostsOneWithoutADrawAndABlackHoleNeverDraws) {
+TEST(MoveCosts, AnOrbitWhoseBoundIsOneCostsOneAndABlackHoleNeverDraws) {
     TestRun run;
     run.Ship().Resistance = 100;
-    ScriptedDraws none({});
+    ScriptedDraws one({ScriptedDraws::Int(1, 1, 1)}); // the gas planet's empty range still takes its draw
     EXPECT_EQ(run.manager.ComputeDamagesOrbitGasPlanet(), 1);
     EXPECT_EQ(run.manager.ComputeDamagesOrbitBlackHole(), 1);
 }
