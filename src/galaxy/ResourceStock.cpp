@@ -10,7 +10,13 @@
 
 namespace {
 
-int WeightFor(const Resource& resource, SpatialObjectType body) {
+bool HasFloor(ResourceType type) {
+    return type == ResourceType::Iron || type == ResourceType::Oxygen || type == ResourceType::Hydrogen;
+}
+
+} // namespace
+
+int PresenceWeight(const Resource& resource, SpatialObjectType body) {
     switch (body) {
     case SpatialObjectType::GasPlanet:
         return resource.Gas;
@@ -25,12 +31,6 @@ int WeightFor(const Resource& resource, SpatialObjectType body) {
     }
 }
 
-bool HasFloor(ResourceType type) {
-    return type == ResourceType::Iron || type == ResourceType::Oxygen || type == ResourceType::Hydrogen;
-}
-
-} // namespace
-
 std::vector<ResourceQuantity> DrawStock(const std::vector<Resource>& resources, SpatialObjectType body) {
     std::vector<ResourceQuantity> stock;
     for (int kind = static_cast<int>(ResourceType::Iron); kind <= static_cast<int>(ResourceType::Platinum); ++kind) {
@@ -38,7 +38,7 @@ std::vector<ResourceQuantity> DrawStock(const std::vector<Resource>& resources, 
         const auto record = std::ranges::find(resources, type, &Resource::Type);
         // A kind missing from the catalogue cannot be there, but its draw is still made so the rest stays in step.
         if (record == resources.end()) engine::Log::Error("The catalogue has no resource {}", kind);
-        const int weight = record == resources.end() ? 0 : WeightFor(*record, body);
+        const int weight = record == resources.end() ? 0 : PresenceWeight(*record, body);
         const int draw = Dice::Range(1, 101);
         if (draw > weight) continue;
         int tons = (weight - draw) * record->Rarity / (2 * weight);

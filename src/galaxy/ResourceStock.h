@@ -14,6 +14,9 @@ class StarInfo;
 /// cannot be there). A kind is present when the draw a (1..100) is at most its weight w for the body's kind; it
 /// then gets (w - a) x rarity / (2w) tons. Iron, Oxygen and Hydrogen, once present, have at least 10 t; any other
 /// kind with no tons is absent; Helium, once present, is given 15 to 20 t by one more draw.
+/// How likely a resource is to be present on a body of that kind, 0 to 100; 0 for a body that holds no stock.
+[[nodiscard]] int PresenceWeight(const Resource& resource, SpatialObjectType body);
+
 [[nodiscard]] std::vector<ResourceQuantity> DrawStock(const std::vector<Resource>& resources, SpatialObjectType body);
 
 /// The star's stock.

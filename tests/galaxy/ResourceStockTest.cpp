@@ -9,19 +9,6 @@
 
 namespace {
 
-int WeightOf(const Resource& resource, SpatialObjectType body) {
-    switch (body) {
-    case SpatialObjectType::GasPlanet:
-        return resource.Gas;
-    case SpatialObjectType::TerrestrialPlanet:
-        return resource.Rocky;
-    case SpatialObjectType::GardenPlanet:
-        return resource.Garden;
-    default:
-        return resource.Star;
-    }
-}
-
 /// Words that all give `draw` for the 1..100 range, counted.
 struct SameDraw {
     explicit SameDraw(int draw)
@@ -50,7 +37,7 @@ TEST(ResourceStock, EveryStockStaysWithinItsBounds) {
                 EXPECT_GT(kind, previous) << "kinds in order, once each";
                 previous = kind;
                 EXPECT_LE(kind, static_cast<int>(ResourceType::Platinum));
-                EXPECT_GT(WeightOf(record, body), 0) << kind;
+                EXPECT_GT(PresenceWeight(record, body), 0) << kind;
                 EXPECT_EQ(entry.InitialTons, entry.Tons);
                 const int most = record.Rarity / 2;
                 switch (entry.ResourceType) {
