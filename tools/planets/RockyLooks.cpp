@@ -35,7 +35,7 @@ double IceHeight(const Noise& n, Vec3 p) {
     return 0.3 + 0.6 * n.Ridged(Vec3{warped.x * 2, warped.y * 9, warped.z * 2}, 3);
 }
 
-double ArchesHeight(const Noise& n, Vec3 p) { return Terrace(0.5 + 0.5 * n.Fbm(p * 2.6, 5), 7, 3); }
+double ArchesHeight(const Noise& n, Vec3 p) { return Terrace(Clamp01(0.5 + 0.5 * n.Fbm(p * 1.8, 5)), 5, 4); }
 
 double DuneHeight(const Noise& n, Vec3 p) {
     const double field = Smooth(-0.2, 0.2, n.Fbm(p * 1.8, 3));
@@ -99,13 +99,14 @@ std::vector<Bake> RockyLooks() {
         return ground;
     }));
     looks.push_back(Surface(dir + "Arches.png", 79, [](const Noise& n, const SpherePoint& s) {
-        // Strata: the colour follows layers of height, so every mesa wall shows the same stripes.
-        static const Ramp strata{{0, "#8E4A26"}, {0.2, "#C9803E"}, {0.4, "#E8B470"}, {0.55, "#F4D7A0"},
-                                 {0.7, "#D0894A"}, {0.85, "#A85E30"}, {1, "#8E4A26"}};
+        // Mesas of sandstone: each shelf one flat tone, and the walls between them striped with the strata.
+        static const Ramp shelves{{0, "#8E4A26"}, {0.4, "#C9803E"}, {0.7, "#E8B470"}, {1, "#F4D7A0"}};
+        static const Ramp strata{{0, "#A85E30"}, {0.3, "#F2CF8E"}, {0.5, "#C9803E"}, {0.7, "#F4D7A0"}, {1, "#A85E30"}};
         const double h = ArchesHeight(n, s.p);
-        const double layer = std::fmod(h * 3 + 0.08 * n.Fbm(s.p * 6, 2) + 10, 1.0);
+        const double raw = Clamp01(0.5 + 0.5 * n.Fbm(s.p * 1.8, 5)) * 5;
+        const double wall = Smooth(0.72, 0.8, raw - std::floor(raw));
+        const Rgba c = Mix(shelves(h), strata(std::fmod(raw * 4, 1.0)), wall);
         const double slope = std::clamp((ArchesHeight(n, s.p + kEast) - h) * 30, -0.3, 0.3);
-        const Rgba c = strata(layer);
         return slope > 0 ? Mix(c, Hex("#FFF0D0"), slope) : Mix(c, Hex("#3A1A10"), -slope);
     }));
     looks.push_back(Surface(dir + "IronDunes.png", 83, [](const Noise& n, const SpherePoint& s) {
