@@ -10,6 +10,9 @@ namespace {
 struct DiceState {
     pcg32 generator;
     std::function<uint32_t()> scripted;
+    pcg32 runSeeds;
+    uint64_t firstRunSeed = 0;
+    bool firstRunTaken = true;
 };
 
 DiceState& State() {
@@ -20,6 +23,23 @@ DiceState& State() {
 } // namespace
 
 void Dice::Seed(uint64_t seed) { State().generator.seed(seed); }
+
+void Dice::SeedRuns(uint64_t firstSeed) {
+    auto& state = State();
+    state.runSeeds.seed(firstSeed);
+    state.firstRunSeed = firstSeed;
+    state.firstRunTaken = false;
+}
+
+int Dice::NewRunSeed() {
+    auto& state = State();
+    if (!state.firstRunTaken) {
+        state.firstRunTaken = true;
+        return static_cast<int>(static_cast<uint32_t>(state.firstRunSeed));
+    }
+    // Saved as a signed integer: any 32-bit word will do, its sign included.
+    return static_cast<int>(state.runSeeds());
+}
 
 uint32_t Dice::NextWord() {
     auto& state = State();

@@ -19,6 +19,13 @@ public:
     /// Starts the generator afresh; a run seeds it just before its galaxy is built.
     static void Seed(uint64_t seed);
 
+    /// Where new runs take their seeds: the first run after this takes `firstSeed`, the later ones follow from it.
+    /// The game calls it once at start, with the clock's value or the seed asked for on the command line.
+    static void SeedRuns(uint64_t firstSeed);
+    /// A fresh seed for a new run (a restart included). The sequence is apart from the rules' generator, so that
+    /// nothing a run draws changes the next run's seed.
+    [[nodiscard]] static int NewRunSeed();
+
     [[nodiscard]] static int Range(int min, int max);
     [[nodiscard]] static float Range(float min, float max);
     /// Draws Range(0, faces truncated to an integer) and succeeds when the draw is at most valueSuccess:

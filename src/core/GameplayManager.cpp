@@ -10,7 +10,7 @@ GameplayManager::GameplayManager() { Player.Manager = this; }
 
 bool GameplayManager::IsMobile() { return engine::Platform::Current().mobileLayout; }
 
-void GameplayManager::Unlock(AchievementType achievement) const {
+void GameplayManager::UnlockAchievement(AchievementType achievement) const {
     if (Achievements) Achievements->UnlockAchievement(achievement);
 }
 

@@ -6,7 +6,10 @@
 #include "core/Enums.h"
 #include "core/Player.h"
 #include "core/ResourceQuantity.h"
+#include "core/save/Parameters.h"
+#include "core/save/PersistentData.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 
 class EmptySlot;
 class GameplayScreens;
@@ -35,6 +38,8 @@ public:
     static bool IsMobile();
 
     ::Player Player;
+    ::Parameters Parameters;
+    ::PersistentData PersistentData;
     GameplayScreens* Screens = nullptr;
     AchievementReporter* Achievements = nullptr;
 
@@ -50,6 +55,22 @@ public:
     float MineExtraordinaryOffset = 70;
     /// The fuel that an extraordinary drill launch gives.
     int MineExtraordinaryFuel = 100;
+    /// The numbers of stars visited that bring the green beacon and the first contact.
+    int NightBeaconGreen = 15;
+    int FirstContactBlue = 30;
+    int ScoreGreenEnding = 20000, ScoreBlueEnding = 40000, ScoreRedEnding = 60000;
+    int ScoreYellowEnding = 50000, ScoreOrangeEnding = 50000, ScorePerHuman = 1000;
+    /// The map shows only black holes, and a trip costs nothing.
+    bool IsInBlackHoleMode = false;
+    bool EnablePostProcessWarpZone = true;
+    bool EnableParticlesWarpZone = true;
+    /// An interface text that the next menu shows, once: why the run could not go on.
+    std::string PendingNotice;
+    /// The embryo snapshots of the run, oldest first.
+    std::vector<std::string> EmbryoIds;
+
+    /// The manager in charge. A scene's manager takes over from the previous one when enabled (see OnEnable).
+    static inline engine::Ref<GameplayManager> Instance;
 
     /// What the last probe or drill launch found.
     std::vector<ResourceQuantity> ListResourceFound;
@@ -110,9 +131,41 @@ public:
 
     [[nodiscard]] bool IsBlueObjectiveVisible() const { return Player.IsFirstContactBlueViewed; }
 
+    /// Reports the achievement to the game services, when there are any.
+    void UnlockAchievement(AchievementType achievement) const;
+
+    /// Writes the run into `file` of the save folder. The saved mark shows after a save that succeeded; one that
+    /// failed is logged, and the player is told the first time.
+    bool SaveGame(const std::string& file = "vastrinevexil.sav");
+
+    // The run's life and its end.
+    /// Whether the run is ending, with the end popup of a gauge that ran out: callers stop their own flow.
+    bool ShowGameOver();
+    /// After an end popup: the revival, the cocoon, or the end of the run.
+    void ShowGameOverView();
+    void GiveUp();
+    void HidePanelPauseAndgiveUp();
+    void RestartGame();
+    void BackToMainMenu();
+    void BackToMainMenuImmediate();
+    void ShowMainMenu();
+    void QuitGame();
+    /// The title of the run's end in the interface language.
+    [[nodiscard]] std::string GetTitleScore() const;
+    void UnlockStartingSpaceship(SpaceShipType type);
+    void RefreshLanguageInGame();
+    /// The current language's font on every text, shown or hidden.
+    void ChangeFont();
+
+protected:
+    void OnEnable() override;
+
 private:
+    engine::Routine RefreshLanguage();
+    /// Until the game-over screen is built, a finished run is scored by nobody: its save goes and the menu shows.
+    void EndRun();
     void ChangeGaugeValue(SpaceShipResourceType gauge, int total, int unit, bool canLeadToGameOver, int& value);
-    void Unlock(AchievementType achievement) const;
+
     [[nodiscard]] const ::SpaceShip& Ship() const;
     [[nodiscard]] float PowerFactor() const;
     [[nodiscard]] float EcosystemFactor() const;
@@ -120,5 +173,6 @@ private:
     [[nodiscard]] int OrbitDamage(float base) const;
 
     ResourceItem* selectedResourceItem_ = nullptr;
+    bool saveFailureTold_ = false;
     std::function<void(bool)> actionPopupLastChanceOnOk_;
 };

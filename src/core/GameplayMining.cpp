@@ -33,7 +33,7 @@ void GameplayManager::SearchResource(int level, MiningSite site) {
         const int found = std::max(1, static_cast<int>(static_cast<float>(entry.Tons) * L / divisor));
         entry.Tons -= found;
         ListResourceFound.emplace_back(entry.ResourceType, found);
-        if (entry.ResourceType == ResourceType::Gold) Unlock(AchievementType::GetGold);
+        if (entry.ResourceType == ResourceType::Gold) UnlockAchievement(AchievementType::GetGold);
     }
 
     if (IsPlanet(site.Kind) && !site.Stock->HasResources() && !Player.HasResource(ResourceType::Cocoon) &&
@@ -54,7 +54,7 @@ void GameplayManager::SearchResource(int level, MiningSite site) {
         Screens->ShowMessagePopup(popup, {}, PopupAnchor::UpperCenter, [this, toolType, toolName, action] {
             if (!Screens) return;
             Screens->ShowResultValues({{action, toolName, {}, {}}}, {});
-            if (toolType == TechnologyType::Drill) Unlock(AchievementType::BreakDrill);
+            if (toolType == TechnologyType::Drill) UnlockAchievement(AchievementType::BreakDrill);
         });
     };
     if (Dice::Range(0.0F, 100.0F) < L * L - MineBreakOffset) {
@@ -108,7 +108,7 @@ bool GameplayManager::TestLastChance() {
     const bool success = Dice::Range(0, 100) < Player.LastChance;
     if (success) {
         Player.LastChance = static_cast<int>(std::floor(static_cast<float>(Player.LastChance) * LastChanceFactor));
-        Unlock(AchievementType::SurviveLastChance);
+        UnlockAchievement(AchievementType::SurviveLastChance);
     }
     return success;
 }

@@ -1,6 +1,9 @@
 #include "frontend/Application.h"
 
+#include <chrono>
+
 #include "core/AssetLoaders.h"
+#include "core/Dice.h"
 #include "core/save/SaveFolder.h"
 #include "core/save/SettingsFile.h"
 #include "engine/App.h"
@@ -16,12 +19,21 @@
 
 namespace {
 Application* current = nullptr;
+// Taken when the program starts, before main().
+const auto programStart = std::chrono::steady_clock::now();
+} // namespace
+
+double Application::SecondsSinceStart() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - programStart).count();
 }
 
 Application::Application(engine::Platform& platform, Options options)
     : platform_(platform), options_(std::move(options)), buttons_(std::make_unique<engine::Buttons>()),
       pointers_(std::make_unique<engine::PointerRouter>()), world_(std::make_unique<engine::World>()) {
     current = this;
+    // New runs take their seeds from here: the one asked for, or the clock's.
+    Dice::SeedRuns(
+        options_.seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
     // Tests and the playtest driver listen to nothing: only a real window gets a sound device.
     audio_ = platform.IsHeadless() ? engine::AudioDevice::OpenSilent() : engine::AudioDevice::OpenDefault();
     audio_->Attach(*world_);

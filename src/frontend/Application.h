@@ -33,6 +33,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     static Application& Current();
+    /// The real time since the program started, in seconds: what the settings' "StartTime" keeps.
+    [[nodiscard]] static double SecondsSinceStart();
 
     [[nodiscard]] engine::World& World() { return *world_; }
     [[nodiscard]] engine::Platform& GetPlatform() const { return platform_; }

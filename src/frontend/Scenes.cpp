@@ -1,12 +1,15 @@
 #include "frontend/Scenes.h"
 
 #include "core/Constant.h"
+#include "core/GameplayManager.h"
 #include "core/catalogue/CatalogueLoader.h"
 #include "core/catalogue/Data.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "frontend/game/GameScene.h"
+#include "frontend/loading/LoadingScene.h"
 #include "frontend/menu/MainMenu.h"
 #include "frontend/splash/GameSplashScreen.h"
 #include "screens/LanguageDictionary.h"
@@ -37,8 +40,13 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(Constant::SPLASH_SCREEN_SCENE,
                         [](engine::Node& root) { GameSplashScreen::Build(AddSceneEssentials(root)); });
     world.RegisterScene(Constant::MAIN_MENU_SCENE, [](engine::Node& root) {
+        // The menu's manager carries the run's flags, the settings and the profile into the scenes that follow.
+        engine::World::Current().AddRoot("GameplayManager", true).Add<GameplayManager>();
         // The menu plays its own music: its scene's machine waits.
         root.Add<SoundReference>().IsMainMenu = true;
         MainMenu::Build(AddSceneEssentials(root));
     });
+    world.RegisterScene(Constant::LOADING_SCENE,
+                        [](engine::Node& root) { LoadingScene::Build(AddSceneEssentials(root)); });
+    world.RegisterScene(Constant::GAME_SCENE, [](engine::Node& root) { BuildGameScene(root); });
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "TestGame.h"
+#include "core/GameplayManager.h"
 
 TEST(Splash, GivesWayToTheTitleScreen) {
     TestGame game;
@@ -40,14 +41,44 @@ TEST(TitleScreen, ShowsItsButtonsAndOffersContinueOnlyWithASave) {
     EXPECT_TRUE(version);
 }
 
-TEST(TitleScreen, OffersContinueWhenARunIsSaved) {
+TEST(TitleScreen, AQuickGameSavedAndLeftIsContinuedAtTheSameStarWithTheSameShip) {
+    auto game = TestGame::AtTitle();
+    game->Tap("QuickGame");
+    game->Wait(2);
+    ASSERT_EQ(game->Scene(), "6_GameScene");
+    auto run = game->Look()["run"];
+    ASSERT_FALSE(run.is_null());
+    ASSERT_TRUE(GameplayManager::Instance->SaveGame());
+
+    game->Tap("ShowPausePanel");
+    game->Wait(0.5);
+    game->Tap("BackToMainMenu");
+    game->Wait(0.5);
+    game->Tap("Confirm");
+    game->Wait(2);
+    ASSERT_EQ(game->Scene(), "2_MainMenuConsole");
+    game->Tap("ContinueGame");
+    game->Wait(2);
+    ASSERT_EQ(game->Scene(), "6_GameScene");
+    const auto continued = game->Look()["run"];
+    for (const char* field : {"Seed", "CurrentStar", "Fuel", "Oxygen", "Hull", "SpaceShipType", "slots"})
+        EXPECT_EQ(continued[field], run[field]) << field;
+    EXPECT_TRUE(game->Look()["errors"].empty());
+}
+
+TEST(TitleScreen, AnUnreadableRunIsSetAsideWithANoticeAndContinueIsOff) {
     TestGame game;
     const auto folder = game.Home() / "Brenvo Studio" / "VastrineVexilEdition";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "vastrinevexil.sav") << "a run";
     game.Wait(5);
     ASSERT_EQ(game.Scene(), "2_MainMenuConsole");
-    EXPECT_TRUE(game.CanTap("ContinueGame"));
+    EXPECT_EQ(game.Popups(), std::vector<std::string>{"GameSaveHasBeenCleared"});
+    EXPECT_TRUE(std::filesystem::exists(folder / "vastrinevexil.sav.damaged"));
+    game.Tap("Hide");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.CanTap("ContinueGame"));
+    EXPECT_TRUE(game.CanTap("QuickGame"));
 }
 
 TEST(TitleScreen, QuitAsksFirstAndCancelKeepsTheGame) {

@@ -3,13 +3,21 @@
 #include <cmath>
 
 #include "core/Constant.h"
+#include "core/EnumNames.h"
+#include "core/GameplayManager.h"
 #include "engine/ui/Reach.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMarkup.h"
 #include "frontend/Application.h"
+#include "galaxy/Star.h"
 #include "screens/Screen.h"
 #include "screens/popup/Popup.h"
 #include "screens/popup/PopupManager.h"
+#include "screens/view/View.h"
+#include "ship/EmptySlot.h"
+#include "ship/SlotItem.h"
+#include "ship/SpaceShip.h"
+#include "ship/TechnologyItem.h"
 
 namespace {
 
@@ -24,14 +32,48 @@ std::string OwnerOf(const engine::Node& node) {
     return "";
 }
 
+// The run as the player sees it on the heads-up display and the ship screen.
+nlohmann::json ReportRun(const Player& player) {
+    nlohmann::json run;
+    run["Seed"] = player.Seed;
+    run["CurrentStar"] = player.CurrentStar() ? player.CurrentStar()->Index : -1;
+    run["CountVisitedStars"] = player.CountVisitedStars;
+    run["GameOver"] = std::string(NameOf(player.GameOver));
+    run["IsPlayingTutorial"] = player.IsPlayingTutorial;
+    run["Fuel"] = player.Fuel;
+    run["Oxygen"] = player.Oxygen;
+    run["Hull"] = player.Hull;
+    run["SpaceShipType"] = player.SpaceShip ? std::string(NameOf(player.SpaceShip->Type)) : "";
+    auto slots = nlohmann::json::array();
+    if (player.SpaceShip)
+        for (EmptySlot* slot : player.SpaceShip->GetCargoSlots(true)) {
+            const SlotItem* item = slot->Item();
+            if (!item) continue;
+            nlohmann::json entry{{"Index", slot->Index}};
+            if (const auto* resource = item->AsResource()) {
+                entry["Resource"] = std::string(NameOf(resource->Type()));
+                entry["Tons"] = resource->Tons;
+            } else if (const auto* technology = item->AsTechnology()) {
+                entry["Technology"] = std::string(NameOf(technology->Type()));
+                entry["IsWorking"] = technology->IsWorking;
+            } else {
+                entry["IsBroken"] = true;
+            }
+            slots.push_back(entry);
+        }
+    run["slots"] = slots;
+    return run;
+}
+
 } // namespace
 
 nlohmann::json ReportScreen(Application& game) {
     auto& world = game.World();
     nlohmann::json answer;
     answer["scene"] = world.SceneName();
-    // Screens of the game scene are reported by the screen registry once the game scene exists.
-    answer["screen"] = "";
+    // A screen's node is named after its class.
+    const bool inGame = world.SceneName() == Constant::GAME_SCENE && View::Instance;
+    answer["screen"] = inGame && View::Instance->CurrentView ? View::Instance->CurrentView->Name() : "";
 
     auto popups = nlohmann::json::array();
     if (PopupManager::Instance)
@@ -56,6 +98,7 @@ nlohmann::json ReportScreen(Application& game) {
                          {"size", text.size},
                          {"fits", text.fits}});
     answer["texts"] = texts;
-    answer["run"] = nullptr; // no run outside the game scene
+    answer["run"] = inGame && GameplayManager::Instance ? ReportRun(GameplayManager::Instance->Player)
+                                                        : nlohmann::json(nullptr); // no run outside the game
     return answer;
 }

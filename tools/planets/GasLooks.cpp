@@ -52,8 +52,9 @@ Rgba PaintGiant(const Giant& giant, const Noise& n, const SpherePoint& s) {
 }
 
 Bake GiantBake(const std::string& name, std::uint32_t seed, Giant giant) {
-    return Surface("Texture/Planets/Looks/" + name + ".png", seed,
-                   [giant = std::move(giant)](const Noise& n, const SpherePoint& s) { return PaintGiant(giant, n, s); });
+    return Surface(
+        "Texture/Planets/Looks/" + name + ".png", seed,
+        [giant = std::move(giant)](const Noise& n, const SpherePoint& s) { return PaintGiant(giant, n, s); });
 }
 
 } // namespace
@@ -62,24 +63,37 @@ std::vector<Bake> GasLooks() {
     std::vector<Bake> looks;
     looks.push_back(GiantBake("AmberBands", 101,
                               {{{0, "#7A3A16"}, {0.35, "#C86A28"}, {0.6, "#F0A04A"}, {1, "#FFE2A8"}},
-                               14, 0.35, 1.0, {{-0.35, 0.3, 0.22, 5, "#C8442A"}}}));
+                               14,
+                               0.35,
+                               1.0,
+                               {{-0.35, 0.3, 0.22, 5, "#C8442A"}}}));
     looks.push_back(GiantBake("TealStorm", 103,
                               {{{0, "#0E3A44"}, {0.4, "#1E7080"}, {0.7, "#4FB4B0"}, {1, "#C8F0E6"}},
-                               9, 0.6, 0.9,
-                               {{0.3, 0.1, 0.3, 9, "#E8FFF8"}, {-0.2, 0.45, 0.22, -8, "#DFF8F0"},
-                                {0.55, 0.7, 0.16, 7, "#9FE8DA"}, {-0.5, 0.85, 0.2, -7, "#E8FFF8"},
+                               9,
+                               0.6,
+                               0.9,
+                               {{0.3, 0.1, 0.3, 9, "#E8FFF8"},
+                                {-0.2, 0.45, 0.22, -8, "#DFF8F0"},
+                                {0.55, 0.7, 0.16, 7, "#9FE8DA"},
+                                {-0.5, 0.85, 0.2, -7, "#E8FFF8"},
                                 {0.05, 0.6, 0.12, 6, "#0A2C34"}}}));
-    looks.push_back(GiantBake("CreamBands", 107,
-                              {{{0, "#B8A27E"}, {0.5, "#E4D6B8"}, {1, "#FBF4E4"}}, 8, 0.12, 0.7, {}}));
+    looks.push_back(
+        GiantBake("CreamBands", 107, {{{0, "#B8A27E"}, {0.5, "#E4D6B8"}, {1, "#FBF4E4"}}, 8, 0.12, 0.7, {}}));
     looks.push_back(GiantBake("VioletDeep", 109,
                               {{{0, "#140E2E"}, {0.4, "#30205E"}, {0.7, "#5A3E9A"}, {0.92, "#A48CFF"}, {1, "#E0D6FF"}},
-                               12, 0.45, 1.1, {{0.25, 0.55, 0.2, -6, "#0A0618"}}}));
+                               12,
+                               0.45,
+                               1.1,
+                               {{0.25, 0.55, 0.2, -6, "#0A0618"}}}));
     looks.push_back(GiantBake("OchreRinged", 113,
                               {{{0, "#6A4418"}, {0.4, "#A8702E"}, {0.7, "#D6A050"}, {1, "#F2D49A"}},
-                               26, 0.25, 1.0, {{0.15, 0.2, 0.08, 6, "#F6E2B0"}, {-0.4, 0.7, 0.07, -6, "#5A3410"}}}));
-    looks.push_back(GiantBake("PaleBlue", 127,
-                              {{{0, "#7EA6D8"}, {0.5, "#AFD4FF"}, {1, "#E4F2FF"}}, 6, 0.08, 0.4,
-                               {{-0.25, 0.4, 0.1, 4, "#FFFFFF"}}}));
+                               26,
+                               0.25,
+                               1.0,
+                               {{0.15, 0.2, 0.08, 6, "#F6E2B0"}, {-0.4, 0.7, 0.07, -6, "#5A3410"}}}));
+    looks.push_back(GiantBake(
+        "PaleBlue", 127,
+        {{{0, "#7EA6D8"}, {0.5, "#AFD4FF"}, {1, "#E4F2FF"}}, 6, 0.08, 0.4, {{-0.25, 0.4, 0.1, 4, "#FFFFFF"}}}));
     return looks;
 }
 

@@ -16,7 +16,8 @@ Rgba Hex(const char* text) {
     const auto value = std::strtoul(text + 1, nullptr, 16);
     const bool alpha = std::char_traits<char>::length(text) == 9;
     const auto channel = [&](int shift) { return static_cast<double>((value >> shift) & 0xFF) / 255; };
-    return alpha ? Rgba{channel(24), channel(16), channel(8), channel(0)} : Rgba{channel(16), channel(8), channel(0), 1};
+    return alpha ? Rgba{channel(24), channel(16), channel(8), channel(0)}
+                 : Rgba{channel(16), channel(8), channel(0), 1};
 }
 
 Rgba Mix(Rgba a, Rgba b, double t) {

@@ -28,18 +28,30 @@ double Noise::Hash(int x, int y, int z) const {
 double Noise::Gradient(int x, int y, int z, double dx, double dy, double dz) const {
     // Twelve edge directions of a cube, as in classic gradient noise.
     switch (perm_[(perm_[(perm_[x & 255] + y) & 255] + z) & 255] % 12) {
-    case 0: return dx + dy;
-    case 1: return -dx + dy;
-    case 2: return dx - dy;
-    case 3: return -dx - dy;
-    case 4: return dx + dz;
-    case 5: return -dx + dz;
-    case 6: return dx - dz;
-    case 7: return -dx - dz;
-    case 8: return dy + dz;
-    case 9: return -dy + dz;
-    case 10: return dy - dz;
-    default: return -dy - dz;
+    case 0:
+        return dx + dy;
+    case 1:
+        return -dx + dy;
+    case 2:
+        return dx - dy;
+    case 3:
+        return -dx - dy;
+    case 4:
+        return dx + dz;
+    case 5:
+        return -dx + dz;
+    case 6:
+        return dx - dz;
+    case 7:
+        return -dx - dz;
+    case 8:
+        return dy + dz;
+    case 9:
+        return -dy + dz;
+    case 10:
+        return dy - dz;
+    default:
+        return -dy - dz;
     }
 }
 
@@ -86,8 +98,8 @@ CellSample Noise::Cells(Vec3 p) const {
             for (int k = -1; k <= 1; ++k) {
                 const Vec3 c{x + i + Hash(x + i, y + j, z + k), y + j + Hash(y + j, z + k, x + i + 31),
                              z + k + Hash(z + k, x + i + 57, y + j)};
-                const double d = std::sqrt((p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y) +
-                                           (p.z - c.z) * (p.z - c.z));
+                const double d =
+                    std::sqrt((p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y) + (p.z - c.z) * (p.z - c.z));
                 if (d < s.nearest) {
                     s.second = s.nearest;
                     s.nearest = d;

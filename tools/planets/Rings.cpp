@@ -13,9 +13,9 @@ namespace {
 constexpr int kRingWidth = 512, kRingHeight = 16;
 
 struct Ring {
-    Ramp ramp;           // colour from the inner edge to the outer
-    double ringlets;     // how fine the ringlets are
-    double density;      // overall opacity
+    Ramp ramp;                                   // colour from the inner edge to the outer
+    double ringlets;                             // how fine the ringlets are
+    double density;                              // overall opacity
     std::vector<std::pair<double, double>> gaps; // place and width of the dark gaps, 0 to 1 across the ring
 };
 
@@ -41,10 +41,10 @@ Bake RingBake(int index, std::uint32_t seed, Ring ring) {
 std::vector<Bake> Rings() {
     std::vector<Bake> rings;
     rings.push_back(RingBake(1, 501, {{{0, "#9AA5BF"}, {0.5, "#E8EEF8"}, {1, "#C8D2E6"}}, 40, 0.9, {{0.62, 0.03}}}));
-    rings.push_back(RingBake(2, 503, {{{0, "#8E6A44"}, {0.5, "#D6B486"}, {1, "#B08A5E"}}, 25, 0.8,
-                                      {{0.35, 0.02}, {0.7, 0.05}}}));
-    rings.push_back(RingBake(3, 505, {{{0, "#C8D8E8"}, {1, "#F2EBDD"}}, 90, 0.75,
-                                      {{0.2, 0.03}, {0.4, 0.02}, {0.55, 0.04}, {0.8, 0.02}}}));
+    rings.push_back(
+        RingBake(2, 503, {{{0, "#8E6A44"}, {0.5, "#D6B486"}, {1, "#B08A5E"}}, 25, 0.8, {{0.35, 0.02}, {0.7, 0.05}}}));
+    rings.push_back(RingBake(
+        3, 505, {{{0, "#C8D8E8"}, {1, "#F2EBDD"}}, 90, 0.75, {{0.2, 0.03}, {0.4, 0.02}, {0.55, 0.04}, {0.8, 0.02}}}));
     rings.push_back(RingBake(4, 507, {{{0, "#5A7AB0"}, {0.6, "#8FB4E8"}, {1, "#5A7AB0"}}, 12, 0.45, {}}));
     return rings;
 }

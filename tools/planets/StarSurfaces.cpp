@@ -11,13 +11,13 @@ namespace planets {
 namespace {
 
 struct Star {
-    Ramp ramp;           // from the cool lanes (0) to the hot cell centres (1)
-    double cells;        // granulation frequency: giants have few, large cells
-    double mottle;       // how much larger-scale noise shifts the brightness
-    double spots;        // share of the surface under dark spots
-    double filaments;    // bright ridged threads across the surface
-    double polarCaps;    // bright caps at the magnetic poles
-    double fieldLines;   // bright threads along the meridians
+    Ramp ramp;         // from the cool lanes (0) to the hot cell centres (1)
+    double cells;      // granulation frequency: giants have few, large cells
+    double mottle;     // how much larger-scale noise shifts the brightness
+    double spots;      // share of the surface under dark spots
+    double filaments;  // bright ridged threads across the surface
+    double polarCaps;  // bright caps at the magnetic poles
+    double fieldLines; // bright threads along the meridians
 };
 
 Rgba PaintStar(const Star& star, const Noise& n, const SpherePoint& s) {
@@ -42,20 +42,30 @@ Bake StarBake(const std::string& type, std::uint32_t seed, Star star) {
 
 std::vector<Bake> StarSurfaces() {
     std::vector<Bake> stars;
-    stars.push_back(StarBake("RedDwarf", 401, {{{0, "#6A1408"}, {0.4, "#C2380E"}, {0.75, "#FF7A3A"}, {1, "#FFC49A"}},
-                                               9, 0.2, 0.12, 0, 0, 0}));
-    stars.push_back(StarBake("YellowDwarf", 403, {{{0, "#C86A10"}, {0.4, "#F2A830"}, {0.75, "#FFE07A"}, {1, "#FFFBE6"}},
-                                                  22, 0.1, 0.05, 0, 0, 0}));
-    stars.push_back(StarBake("RedGiant", 405, {{{0, "#4A0C0A"}, {0.35, "#A02A14"}, {0.7, "#E86A2A"}, {1, "#FFB47A"}},
-                                               4, 0.35, 0, 0, 0, 0}));
-    stars.push_back(StarBake("BlueGiant", 407, {{{0, "#2A4AB8"}, {0.4, "#5A8CFF"}, {0.75, "#A8CCFF"}, {1, "#F4FAFF"}},
-                                                14, 0.15, 0, 0, 0, 0}));
-    stars.push_back(StarBake("Supernova", 409, {{{0, "#5A0E4A"}, {0.3, "#D43A5A"}, {0.6, "#FF9446"}, {0.85, "#FFE6A0"},
-                                                 {1, "#FFFFFF"}},
-                                                7, 0.3, 0, 0.7, 0, 0}));
-    stars.push_back(StarBake("WhiteDwarf", 411, {{{0, "#B8C8E8"}, {0.5, "#E4ECFA"}, {1, "#FFFFFF"}}, 40, 0.05, 0, 0, 0, 0}));
-    stars.push_back(StarBake("NeutronStar", 413, {{{0, "#2A1A6A"}, {0.35, "#5A3AB0"}, {0.7, "#B48CFF"}, {1, "#F0FAFF"}},
-                                                  10, 0.05, 0, 0, 0.9, 0.9}));
+    stars.push_back(
+        StarBake("RedDwarf", 401,
+                 {{{0, "#6A1408"}, {0.4, "#C2380E"}, {0.75, "#FF7A3A"}, {1, "#FFC49A"}}, 9, 0.2, 0.12, 0, 0, 0}));
+    stars.push_back(
+        StarBake("YellowDwarf", 403,
+                 {{{0, "#C86A10"}, {0.4, "#F2A830"}, {0.75, "#FFE07A"}, {1, "#FFFBE6"}}, 22, 0.1, 0.05, 0, 0, 0}));
+    stars.push_back(StarBake(
+        "RedGiant", 405, {{{0, "#4A0C0A"}, {0.35, "#A02A14"}, {0.7, "#E86A2A"}, {1, "#FFB47A"}}, 4, 0.35, 0, 0, 0, 0}));
+    stars.push_back(
+        StarBake("BlueGiant", 407,
+                 {{{0, "#2A4AB8"}, {0.4, "#5A8CFF"}, {0.75, "#A8CCFF"}, {1, "#F4FAFF"}}, 14, 0.15, 0, 0, 0, 0}));
+    stars.push_back(StarBake("Supernova", 409,
+                             {{{0, "#5A0E4A"}, {0.3, "#D43A5A"}, {0.6, "#FF9446"}, {0.85, "#FFE6A0"}, {1, "#FFFFFF"}},
+                              7,
+                              0.3,
+                              0,
+                              0.7,
+                              0,
+                              0}));
+    stars.push_back(
+        StarBake("WhiteDwarf", 411, {{{0, "#B8C8E8"}, {0.5, "#E4ECFA"}, {1, "#FFFFFF"}}, 40, 0.05, 0, 0, 0, 0}));
+    stars.push_back(
+        StarBake("NeutronStar", 413,
+                 {{{0, "#2A1A6A"}, {0.35, "#5A3AB0"}, {0.7, "#B48CFF"}, {1, "#F0FAFF"}}, 10, 0.05, 0, 0, 0.9, 0.9}));
     return stars;
 }
 

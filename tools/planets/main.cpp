@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path root = argv[1];
     std::vector<planets::Bake> bakes;
-    for (auto* group : {planets::RockyLooks, planets::GasLooks, planets::GardenLooks, planets::StarSurfaces,
-                        planets::Rings}) {
+    for (auto* group :
+         {planets::RockyLooks, planets::GasLooks, planets::GardenLooks, planets::StarSurfaces, planets::Rings}) {
         auto more = group();
         std::move(more.begin(), more.end(), std::back_inserter(bakes));
     }
@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
         std::ifstream file(argv[i]);
         BakedNames(nlohmann::json::parse(file, nullptr, false), named);
         for (const auto& name : named)
-            if (!baked.contains(name)) faults.push_back(std::string(argv[i]) + " names " + name + ", which is not baked");
+            if (!baked.contains(name))
+                faults.push_back(std::string(argv[i]) + " names " + name + ", which is not baked");
     }
 
     std::atomic<size_t> next = 0;

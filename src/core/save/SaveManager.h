@@ -64,6 +64,9 @@ public:
     /// damaged. Only a file that passes every check against the catalogue but names a star the rebuilt map lacks
     /// leaves the map rebuilt.
     static LoadResult LoadSavedGame(bool partialLoad, RunScene& run);
+    /// Starts the run of the game scene: a continued run from the run file, or a new run on a fresh seed. Either
+    /// way the map is built and set up. A continued run whose file fails leaves the run unstarted.
+    static LoadResult LoadGame(RunScene& run);
 
     /// Appends the list element `childName` with one `Node` child per item, whose `Value` is the item's text.
     template <class T>

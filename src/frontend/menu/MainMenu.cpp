@@ -1,6 +1,7 @@
 #include "frontend/menu/MainMenu.h"
 
 #include "core/Constant.h"
+#include "core/GameplayManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/input/Buttons.h"
 #include "engine/scene/World.h"
@@ -14,12 +15,55 @@
 #include "screens/sound/Audio.h"
 
 void MainMenu::OnFirstFrame() {
+    auto& manager = *GameplayManager::Instance;
+    manager.Parameters.Load();
+    manager.PersistentData.Load();
+    if (Audio::Instance) Audio::Instance->PlayMusic(TitleMusic, 2, true);
+    manager.RefreshLanguageInGame();
+    // A run that could not be read is set aside by the version test and counts as gone; the player hears of it.
+    if (SaveManager::GetIsGameSaveDeprecated()) {
+        SaveManager::DeleteSavedGame(SaveManager::STD_FILE_NAME);
+        if (ui.GameSaveHasBeenCleared)
+            ui.GameSaveHasBeenCleared->Show(LanguageDictionary::Instance->GetInterfaceDesc("gameSaveCleared", {}));
+    } else if (!manager.PendingNotice.empty() && ui.GameSaveHasBeenCleared) {
+        ui.GameSaveHasBeenCleared->Show(LanguageDictionary::Instance->GetInterfaceDesc(manager.PendingNotice, {}));
+    }
+    manager.PendingNotice.clear();
     const bool saved = SaveManager::ExistSaveFilePath(SaveManager::STD_FILE_NAME);
     for (auto& button : {ui.ContinueButtonMobile, ui.ContinueButtonPC})
         if (button) button->SetInteractable(saved);
-    if (ui.BuildNumber) ui.BuildNumber->Set(std::string("Version : ") + VV_VERSION);
-    if (Audio::Instance) Audio::Instance->PlayMusic(TitleMusic, 2, true);
+    if (ui.BuildNumber) ui.BuildNumber->Set("Version : " + manager.Parameters.Version);
 }
+
+void MainMenu::ContinueGame() {
+    GameplayManager::Instance->Player.IsLoadingGame = true;
+    _levelToLad = Constant::LOADING_SCENE;
+    if (ui.FadeToBlack) ui.FadeToBlack->StartFadeToBlack(engine::Action<>(*this, [this] { LoadLevel(); }));
+}
+
+void MainMenu::QuickGame() {
+    if (!SaveManager::ExistSaveFilePath(SaveManager::STD_FILE_NAME)) {
+        QuickGameImmediate();
+        return;
+    }
+    const auto question = LanguageDictionary::Instance->GetInterfaceDesc("newGameDeleteProgress", {});
+    ui.PopupConfirmAction->Show(question, engine::Action<>(*this, [this] { QuickGameImmediate(); }));
+}
+
+void MainMenu::QuickGameImmediate() {
+    GameplayManager::Instance->Player.ChosenSpaceShipType = SpaceShipType::Nomad;
+    StartNewGame(Constant::LOADING_SCENE);
+}
+
+void MainMenu::StartNewGame(const std::string& sceneId) {
+    GameplayManager::Instance->Player.IsLoadingGame = false;
+    _levelToLad = sceneId;
+    if (PopupManager::Instance) PopupManager::Instance->Popups.clear();
+    SaveManager::DeleteSavedGame(SaveManager::STD_FILE_NAME);
+    if (ui.FadeToBlack) ui.FadeToBlack->StartFadeToBlack(engine::Action<>(*this, [this] { LoadLevel(); }));
+}
+
+void MainMenu::LoadLevel() { engine::World::Current().LoadScene(_levelToLad); }
 
 void MainMenu::OnFrame() {
     // Escape released in the menu asks to quit; but the press that closed a popup has done its work.
@@ -34,6 +78,7 @@ void MainMenu::QuitGame() {
     const auto question = LanguageDictionary::Instance->GetInterfaceDesc("confirmQuit", {});
     ui.PopupConfirmAction->Show(question, engine::Action<>(*this, [this] {
                                     if (Audio::Instance) Audio::Instance->StopMusic();
+                                    GameplayManager::Instance->Parameters.IsQuitting = true;
                                     if (ui.FadeToBlack)
                                         ui.FadeToBlack->StartFadeToBlack(
                                             engine::Action<>(*this, [this] { LoadSplashScreen(); }));

@@ -10,6 +10,7 @@ class Button;
 class Text;
 } // namespace engine
 class FadeToBlack;
+class Popup;
 class PopupConfirm;
 
 /// The title screen and the controller of the menu scene: the buttons that start, continue or leave the game.
@@ -21,6 +22,7 @@ public:
         engine::Ref<engine::Button> ContinueButtonPC;
         engine::Ref<engine::Text> BuildNumber;
         engine::Ref<PopupConfirm> PopupConfirmAction;
+        engine::Ref<Popup> GameSaveHasBeenCleared;
         engine::Ref<::FadeToBlack> FadeToBlack;
     } ui;
 
@@ -31,6 +33,15 @@ public:
 
     static MainMenu& Build(engine::Node& canvas);
 
+    /// The saved run, through the loading scene.
+    void ContinueGame();
+    /// A new run on the Nomad without the intro, once the player agrees to lose the saved one.
+    void QuickGame();
+    void QuickGameImmediate();
+    /// A new run: the saved one and the embryos go, then the fade leads to `sceneId`.
+    void StartNewGame(const std::string& sceneId);
+    /// After the fade: the scene chosen.
+    void LoadLevel();
     /// Asks "confirmQuit"; confirming fades to black and leaves the game.
     void QuitGame();
     /// After the fade of the quit road.
@@ -43,4 +54,5 @@ protected:
 
 private:
     bool escapeTakenByPopup_ = false;
+    std::string _levelToLad;
 };

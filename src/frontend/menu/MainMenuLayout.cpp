@@ -12,6 +12,7 @@
 #include "frontend/menu/TitleScenery.h"
 #include "screens/FadeToBlack.h"
 #include "screens/kit/Kit.h"
+#include "screens/kit/Popups.h"
 #include "screens/kit/Theme.h"
 #include "screens/popup/PopupConfirm.h"
 #include "screens/popup/PopupManager.h"
@@ -101,34 +102,17 @@ void Buttons(Node& screen, MainMenu& menu) {
     column.Pin(Anchor::TopLeft, {100, 326}, {340, 5 * theme::ButtonHeight + 4 * 16});
     column.Add<Column>(Column::Options{.spacing = 16});
     Node& buttons = column.GetNode();
-    menu.ui.ContinueButtonPC = kit::PrimaryButton(buttons, "ContinueGame", "continue", {});
+    menu.ui.ContinueButtonPC = kit::PrimaryButton(buttons, "ContinueGame", "continue", HANDLER(menu, ContinueGame));
     menu.ui.ContinueButtonMobile = menu.ui.ContinueButtonPC;
-    // Starting and tuning a run come with the run itself; until then these wait, plainly unavailable.
-    for (auto [name, key] : {std::pair{"NewGame", "newGame"}, {"QuickGame", "quickGame"}, {"ShowOptions", "options"}})
-        kit::Button(buttons, name, key, {}).SetInteractable(false);
+    // Choosing a run's ship and tutorial, and the options, have popups of their own still to come.
+    kit::Button(buttons, "NewGame", "newGame", {}).SetInteractable(false);
+    kit::Button(buttons, "QuickGame", "quickGame", HANDLER(menu, QuickGame));
+    kit::Button(buttons, "ShowOptions", "options", {}).SetInteractable(false);
     kit::Button(buttons, "QuitGame", "quit", HANDLER(menu, QuitGame));
 
     menu.ui.BuildNumber =
         kit::Caption(screen, "BuildNumber", "", theme::SmallSize, kit::Face::Reading, theme::QuietInk);
     menu.ui.BuildNumber->Box().Pin(Anchor::BottomLeft, {100, -36}, {400, 28});
-}
-
-PopupConfirm& ConfirmPopup(Node& canvas) {
-    auto& popup = kit::AddPopup<PopupConfirm>(canvas, "PopupConfirmAction", {560, 250});
-    Node& panel = *popup.GetNode().FindChild("Panel");
-    auto& question = kit::Caption(panel, "Description", "", theme::ReadingSize);
-    question.Box().Stretch({40, 40, 40, 110});
-    question.SetAlign(HAlign::Center, VAlign::Middle);
-    popup.Description = question;
-    auto& answers = ui::Child(panel, "Answers");
-    answers.Pin(Anchor::Bottom, {0, -30}, {480, theme::ButtonHeight});
-    answers.Add<Row>(Row::Options{.spacing = 20, .fillMain = true});
-    auto& cancel = kit::Button(answers.GetNode(), "Cancel", "cancel", HANDLER(popup, Cancel));
-    auto& confirm = kit::PrimaryButton(answers.GetNode(), "Confirm", "confirm", HANDLER(popup, Confirm));
-    for (auto* button : {&cancel, &confirm}) RectOf(button->GetNode()).SetSize({230, theme::ButtonHeight});
-    popup.EscapeButton = cancel;
-    popup.ValidateButton = confirm;
-    return popup;
 }
 
 } // namespace
@@ -143,7 +127,8 @@ MainMenu& MainMenu::Build(Node& canvas) {
     Buttons(screen.GetNode(), menu);
 
     canvas.GetInParents<PopupManager>()->ModalPanelPopup = kit::ModalBackdrop(canvas);
-    menu.ui.PopupConfirmAction = ConfirmPopup(canvas);
+    menu.ui.PopupConfirmAction = kit::ConfirmPopup(canvas);
+    menu.ui.GameSaveHasBeenCleared = kit::MessagePopup(canvas, "GameSaveHasBeenCleared", {});
     menu.ui.FadeToBlack = FadeToBlack::Build(canvas);
     return menu;
 }

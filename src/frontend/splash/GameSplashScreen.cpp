@@ -1,26 +1,26 @@
 #include "frontend/splash/GameSplashScreen.h"
 
-#include <chrono>
-
 #include "core/Constant.h"
+#include "core/GameplayManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/files/SettingsStore.h"
 #include "engine/input/Buttons.h"
+#include "frontend/Application.h"
 
-namespace {
-// Taken when the program starts, before main(): the real time that "StartTime" counts from.
-const auto start = std::chrono::steady_clock::now();
-
-double SecondsSinceStart() { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
-} // namespace
-
-void GameSplashScreen::OnFirstFrame() { LoadMainMenu(); }
+void GameSplashScreen::OnFirstFrame() {
+    // On the way out the menu's manager is still about, and says so: the splash only bids farewell.
+    if (GameplayManager::Instance && GameplayManager::Instance->Parameters.IsQuitting) {
+        if (Animator) Animator->Play("FadeSplashScreen_Out");
+        return;
+    }
+    LoadMainMenu();
+}
 
 engine::Routine GameSplashScreen::LoadMainMenu() {
     // The first frame shows before the settings go to disk: a synced write takes longer than a frame.
     co_await engine::NextFrame{};
     auto& settings = engine::SettingsStore::Current();
-    settings.SetFloat("StartTime", static_cast<float>(SecondsSinceStart()));
+    settings.SetFloat("StartTime", static_cast<float>(Application::SecondsSinceStart()));
     settings.Save();
     _async = engine::World::Current().LoadSceneInBackground(Constant::MAIN_MENU_SCENE);
     while (_async->Progress() < 0.8F) co_await engine::Seconds{0.1};
@@ -34,6 +34,10 @@ void GameSplashScreen::ShowMainMenu() {
 void GameSplashScreen::OnFrame() {
     if (!canSkip || !engine::Buttons::Current().AnyDown()) return;
     canSkip = false;
+    if (GameplayManager::Instance) {
+        Application::Current().Quit();
+        return;
+    }
     if (Animator) Animator->speed = 0;
     ShowMainMenu();
 }

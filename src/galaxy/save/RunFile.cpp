@@ -1,3 +1,4 @@
+#include "core/Player.h"
 #include "core/save/SaveManager.h"
 #include "engine/Log.h"
 #include "galaxy/save/GalaxyMap.h"
@@ -40,5 +41,14 @@ LoadResult SaveManager::LoadSavedGame(bool partialLoad, RunScene& run) {
     run.Map.CreateGalaxy();
     if (auto fault = CheckRunRecordOnMap(record, run.Map, !partialLoad); !fault.empty()) return Refuse(file, fault);
     LayRunRecord(std::move(record), run, partialLoad);
+    return {FileState::Read, {}};
+}
+
+LoadResult SaveManager::LoadGame(RunScene& run) {
+    if (run.Player.IsLoadingGame) return LoadSavedGame(false, run);
+    run.Player.Seed = Dice::NewRunSeed();
+    SeedGalaxy(run.Player.Seed);
+    run.Map.CreateGalaxy();
+    run.Map.InitGame();
     return {FileState::Read, {}};
 }

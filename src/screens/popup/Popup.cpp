@@ -1,5 +1,7 @@
 #include "screens/popup/Popup.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +14,11 @@ void Popup::TakeInitialParent() {
     if (initialParentTaken_) return;
     initialParentTaken_ = true;
     _initialParent = GetNode().Parent();
+    if (auto* parent = GetNode().Parent()) {
+        const auto siblings = parent->Children();
+        initialSiblingIndex_ =
+            static_cast<size_t>(std::find(siblings.begin(), siblings.end(), &GetNode()) - siblings.begin());
+    }
 }
 
 void Popup::OnWake() {
@@ -61,7 +68,11 @@ void Popup::Deactivate() {
 }
 
 void Popup::SetInitialParent() {
-    if (auto* parent = _initialParent.Get()) MoveUnder(*parent);
+    auto* parent = _initialParent.Get();
+    if (!parent || GetNode().Parent() == parent) return;
+    MoveUnder(*parent);
+    // Back in its own place among its siblings: at the end it would lie over the backdrop and what it holds.
+    GetNode().SetSiblingIndex(std::min(initialSiblingIndex_, parent->Children().size() - 1));
 }
 
 void Popup::SetModalParent() {

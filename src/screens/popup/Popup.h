@@ -53,4 +53,5 @@ private:
     void MoveUnder(engine::Node& parent);
 
     bool initialParentTaken_ = false;
+    size_t initialSiblingIndex_ = 0;
 };

@@ -1,14 +1,25 @@
 #include "screens/view/View.h"
 
+#include "core/GameplayManager.h"
 #include "core/ResourceReferenceTemplate.h"
+#include "core/catalogue/Data.h"
+#include "core/save/SaveManager.h"
+#include "engine/Log.h"
 #include "engine/ui/Text.h"
+#include "galaxy/map/GalaxyView.h"
+#include "galaxy/save/RunScene.h"
 #include "screens/LanguageDictionary.h"
 #include "screens/popup/Popup.h"
+#include "screens/sound/SoundReference.h"
 #include "screens/view/ViewConfiguration.h"
 
 void View::ShowPopup(const std::string& textKey, engine::Action<> actionOnClose, engine::HAlign textAnchor) {
     auto text = LanguageDictionary::Instance ? LanguageDictionary::Instance->GetInterfaceDesc(textKey, {}) : "";
     if (text.empty()) text = textKey;
+    ShowPopupText(text, std::move(actionOnClose), textAnchor);
+}
+
+void View::ShowPopupText(const std::string& text, engine::Action<> actionOnClose, engine::HAlign textAnchor) {
     if (!Popup) return;
     Popup->Show(text);
     if (Popup->Description) Popup->Description->SetAlign(textAnchor, Popup->Description->Style().valign);
@@ -34,4 +45,24 @@ ViewConfiguration* View::InstantiateView(const ResourceReferenceTemplate& view, 
     auto* configuration = clone->Get<ViewConfiguration>();
     if (configuration && changeView) configuration->ChangeView();
     return configuration;
+}
+
+void View::OnFirstFrame() {
+    if (!IsMainMenu) InitGame();
+}
+
+void View::InitGame() {
+    auto& manager = *GameplayManager::Instance;
+    if (SolarSystemScreen) SolarSystemScreen->GetNode().SetActive(false);
+    if (AdventureScreen) AdventureScreen->GetNode().SetActive(false);
+    if (!GalaxyView || !Data::Instance) return;
+    RunScene run{manager.Player, *GalaxyView, manager.Parameters, manager.EmbryoIds, *Data::Instance};
+    if (const LoadResult result = SaveManager::LoadGame(run); !result.Loaded()) {
+        // Nothing of a file that fails is laid over the run: the player is told, and the menu offers the rest.
+        engine::Log::Error("The run could not be continued: {}", result.Fault);
+        manager.PendingNotice = "saveDamaged";
+        manager.ShowMainMenu();
+        return;
+    }
+    if (SoundReference::Instance) SoundReference::Instance->NextMusicType = MusicType::GamePlay;
 }

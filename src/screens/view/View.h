@@ -7,13 +7,21 @@
 #include "engine/ui/TextLayout.h"
 
 namespace engine {
+class Button;
+class Camera;
 class Image;
 } // namespace engine
 class ColorCorrectionEffect;
 class FadeToBlack;
+class GalaxyView;
+class Gauge;
+class MainView;
+class Panel;
 class Popup;
-class ViewConfiguration;
+class PopupConfirm;
 class ResourceReferenceTemplate;
+class UnlockedShipIndicator;
+class ViewConfiguration;
 
 /// The registry of a scene: the screens and the shared pieces they reach one another through, and the current
 /// and previous screen. It also shows the generic message popup and clones the screens made for one occasion.
@@ -21,8 +29,23 @@ class View final : public engine::Component {
 public:
     static inline engine::Ref<View> Instance;
 
+    engine::Ref<engine::Camera> CameraStars, CameraGUI;
+    engine::Ref<engine::Node> Canvas, CanvasModal;
     engine::Ref<engine::Node> CanvasMain; // the heads-up display's canvas group object, shown per record
     engine::Ref<engine::Image> Background;
+
+    // The screens, each also reached through its own `Instance`, and the one road into each.
+    engine::Ref<::GalaxyView> GalaxyView;
+    engine::Ref<::MainView> MainView;
+    engine::Ref<ViewConfiguration> GalaxyScreen, SolarSystemScreen, SpaceShipScreen, AdventureScreen, WarpZoneScreen;
+
+    engine::Ref<engine::Button> GalaxyButton, SolarSystemButton, SpaceShipButton;
+    engine::Ref<Gauge> GaugeFuel, GaugeOxygen, GaugeHull;
+    engine::Ref<engine::Node> GaugeFuelTextValues, GaugeOxygenTextValues, GaugeHullTextValues;
+    engine::Ref<::Popup> PopupLastChance;
+    engine::Ref<Panel> ModalPanelPopup;
+    engine::Ref<::PopupConfirm> PopupConfirm;
+    engine::Ref<::UnlockedShipIndicator> UnlockedShipIndicator;
     engine::Ref<engine::Node> MiniSpaceShipView;
     engine::Ref<ColorCorrectionEffect> CameraGUIFxColorCorrection;
     engine::Ref<ColorCorrectionEffect> CameraOrbitalFxColorCorrection;
@@ -38,14 +61,19 @@ public:
     /// `actionOnClose` replaces the earlier close action.
     void ShowPopup(const std::string& textKey, engine::Action<> actionOnClose = {},
                    engine::HAlign textAnchor = engine::HAlign::Center);
+    /// The generic popup with a text already looked up.
+    void ShowPopupText(const std::string& text, engine::Action<> actionOnClose, engine::HAlign textAnchor);
     /// The generic popup's close button: hides it, then runs the close action, which stays stored.
     void HidePopup();
     void BackToPreviousView();
     /// Clones a screen made for one occasion under `Endings`, inactive, and enters it at once when asked.
     ViewConfiguration* InstantiateView(const ResourceReferenceTemplate& view, bool changeView);
+    /// Starts the run when the game scene opens: the screens put away, the run loaded or made.
+    void InitGame();
 
 protected:
     void OnEnable() override { Instance = this; }
+    void OnFirstFrame() override;
 
 private:
     engine::Action<> _popupActionOnClose;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "screens/FadeToBlack.h"
 #include "screens/Messages.h"
+#include "screens/hud/MainView.h"
 #include "screens/view/ColorCorrectionEffect.h"
 #include "screens/view/View.h"
 
@@ -72,6 +73,12 @@ void ViewConfiguration::ChangeViewAfterFadeToBlack() {
     // 2. This screen, and the heads-up display a frame later.
     GetNode().SetActive(true);
     ShowMainNextFrame(record.ShowMain);
+    // 4. The heads-up display's main buttons.
+    if (record.ChangeMainButtonVisibility && view.MainView) {
+        view.MainView->ChangeGalaxyButtonVisibility(record.ShowGalaxyButton);
+        view.MainView->ChangeSolarSystemButtonVisibility(record.ShowSolarSystemButton);
+        view.MainView->ChangeSpaceShipButtonVisibility(record.ShowSpaceShipButton);
+    }
     // 5. The background.
     if (!record.KeepPreviousBackground && view.Background) {
         view.Background->GetNode().SetActive(record.ShowBackground);
@@ -95,6 +102,8 @@ void ViewConfiguration::ChangeViewAfterFadeToBlack() {
         callback();
         _methodToFireAfterFadeToBlack.Clear();
     }
+    // 11. A run marked as ended shows its end now.
+    if (GameplayManager::Instance) GameplayManager::Instance->ShowGameOver();
 }
 
 engine::Routine ViewConfiguration::ShowMainNextFrame(bool showMain) {

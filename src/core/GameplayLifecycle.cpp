@@ -1,0 +1,194 @@
+// The run's life: how a scene's manager takes over, how a run ends and what follows, giving up, going back to the
+// menu, and the refresh of every text after a change of language. These are the manager's flows that open screens.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/Constant.h"
+#include "core/GameplayManager.h"
+#include "core/catalogue/Data.h"
+#include "core/save/SaveManager.h"
+#include "engine/Log.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "frontend/Application.h"
+#include "galaxy/map/GalaxyView.h"
+#include "galaxy/save/RunScene.h"
+#include "screens/LanguageDictionary.h"
+#include "screens/LanguageDictionaryItem.h"
+#include "screens/LocalizedLogo.h"
+#include "screens/RenderingReference.h"
+#include "screens/hud/MainView.h"
+#include "screens/hud/UnlockedShipIndicator.h"
+#include "screens/popup/PopupConfirm.h"
+#include "screens/view/View.h"
+
+using engine::Action;
+using engine::World;
+
+namespace {
+// The scene and what outlives scenes: every text of the game, shown or hidden.
+std::vector<engine::Node*> AllRoots() {
+    auto roots = World::Current().Roots();
+    roots.push_back(&World::Current().SceneRoot());
+    return roots;
+}
+
+void RefreshBelow(engine::Node& node) {
+    if (auto* item = node.Get<LanguageDictionaryItem>()) item->RefreshLanguage();
+    if (auto* logo = node.Get<LocalizedLogo>()) logo->RefreshLanguage();
+    for (auto* child : node.Children()) RefreshBelow(*child);
+}
+} // namespace
+
+void GameplayManager::OnEnable() {
+    if (Instance && Instance.Get() != this) {
+        // Only the run's four flags, the settings and the profile cross a scene change; the run itself is rebuilt
+        // from the save or set up new.
+        const ::Player& earlier = Instance->Player;
+        Player.IsLoadingGame = earlier.IsLoadingGame;
+        Player.IsPlayingTutorial = earlier.IsPlayingTutorial;
+        Player.EmbryoToRestaure = earlier.EmbryoToRestaure;
+        Player.ChosenSpaceShipType = earlier.ChosenSpaceShipType;
+        Parameters = Instance->Parameters;
+        PersistentData = Instance->PersistentData;
+        PendingNotice = Instance->PendingNotice;
+        Instance->GetNode().Destroy();
+    }
+    Instance = this;
+}
+
+bool GameplayManager::SaveGame(const std::string& file) {
+    if (!GalaxyView::Instance || !Data::Instance) return false;
+    RunScene run{Player, *GalaxyView::Instance, Parameters, EmbryoIds, *Data::Instance};
+    if (SaveManager::SaveGame(file, run)) {
+        if (MainView::Instance) MainView::Instance->ShowProgressSaved();
+        return true;
+    }
+    if (!saveFailureTold_ && View::Instance) {
+        saveFailureTold_ = true;
+        View::Instance->ShowPopup("saveFailed");
+    }
+    return false;
+}
+
+bool GameplayManager::ShowGameOver() {
+    if (Player.GameOver == GameOverType::None) return false;
+    // Every screen change asks again; the end already under way is not shown twice.
+    if (Player.IsGameOver) return true;
+    Player.IsGameOver = true;
+    auto* hud = MainView::Instance.Get();
+    switch (Player.GameOver) {
+    case GameOverType::OutOfFuel:
+        if (hud) hud->ShowEndOutOfFuel();
+        return true;
+    case GameOverType::OutOfOxygen:
+        if (hud) hud->ShowEndOutOfOxygen();
+        return true;
+    case GameOverType::OutOfHull:
+        if (hud) hud->ShowEndOutOfHull();
+        return true;
+    default:
+        return true; // the endings and giving up run their own screens
+    }
+}
+
+void GameplayManager::ShowGameOverView() {
+    Player.IsGameOver = true;
+    EndRun();
+}
+
+void GameplayManager::GiveUp() {
+    if (!View::Instance || !View::Instance->PopupConfirm) return;
+    View::Instance->PopupConfirm->Show(Action<>(*this, [this] { HidePanelPauseAndgiveUp(); }));
+}
+
+void GameplayManager::HidePanelPauseAndgiveUp() {
+    Player.GameOver = GameOverType::GiveUp;
+    if (MainView::Instance) MainView::Instance->HidePausePanel();
+    EndRun();
+}
+
+void GameplayManager::EndRun() {
+    SaveManager::DeleteSavedGame(SaveManager::STD_FILE_NAME);
+    engine::Log::Info("The run has ended: {}", GetTitleScore());
+    ShowMainMenu();
+}
+
+void GameplayManager::RestartGame() {
+    Player.IsLoadingGame = false;
+    Player.IsPlayingTutorial = false;
+    World::Current().LoadScene(Constant::LOADING_SCENE);
+}
+
+void GameplayManager::BackToMainMenu() {
+    if (!View::Instance || !View::Instance->PopupConfirm) return;
+    const auto question = LanguageDictionary::Instance->GetInterfaceDesc("confirmQuit", {});
+    View::Instance->PopupConfirm->Show(question, Action<>(*this, [this] { BackToMainMenuImmediate(); }));
+}
+
+void GameplayManager::BackToMainMenuImmediate() { World::Current().LoadScene(Constant::MAIN_MENU_SCENE); }
+
+void GameplayManager::ShowMainMenu() { World::Current().LoadScene(Constant::MAIN_MENU_SCENE); }
+
+void GameplayManager::QuitGame() { Application::Current().Quit(); }
+
+std::string GameplayManager::GetTitleScore() const {
+    const char* key = "";
+    switch (Player.GameOver) {
+    case GameOverType::OutOfFuel:
+        key = "outOfFuelTitle";
+        break;
+    case GameOverType::OutOfOxygen:
+        key = "asphyxiatedTitle";
+        break;
+    case GameOverType::OutOfHull:
+        key = "hullBrokentTitle";
+        break;
+    case GameOverType::BlueEnding:
+        key = "starKingTitle";
+        break;
+    case GameOverType::GreenEnding:
+        key = "questBeginsTitle";
+        break;
+    case GameOverType::RedEnding:
+        key = "backHomeTitle";
+        break;
+    case GameOverType::GiveUp:
+        key = "giveUpTitle";
+        break;
+    case GameOverType::YellowEnding:
+        key = "savior";
+        break;
+    case GameOverType::OrangeEnding:
+        key = "alienAllianceTitle";
+        break;
+    case GameOverType::None:
+        break;
+    }
+    return LanguageDictionary::Instance ? LanguageDictionary::Instance->GetInterfaceDesc(key, {}) : key;
+}
+
+void GameplayManager::UnlockStartingSpaceship(SpaceShipType type) {
+    auto& ships = PersistentData.UnlockedStartingShips;
+    if (std::find(ships.begin(), ships.end(), type) != ships.end()) return;
+    ships.push_back(type);
+    PersistentData.Save();
+    if (View::Instance && View::Instance->UnlockedShipIndicator) View::Instance->UnlockedShipIndicator->Show(type);
+}
+
+void GameplayManager::RefreshLanguageInGame() { RefreshLanguage(); }
+
+engine::Routine GameplayManager::RefreshLanguage() {
+    Parameters.Save();
+    LanguageDictionary::SetCurrentLanguage(Parameters.Language);
+    if (LanguageDictionary::Instance) co_await LanguageDictionary::Instance->RefreshDictionary();
+    for (auto* root : AllRoots()) RefreshBelow(*root);
+    ChangeFont();
+    co_await engine::NextFrame{};
+}
+
+void GameplayManager::ChangeFont() {
+    for (auto* root : AllRoots()) AutoFontSetter::Apply(*root);
+}

@@ -1,0 +1,74 @@
+#include "frontend/game/GameScene.h"
+
+#include "core/GameplayManager.h"
+#include "engine/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "frontend/Scenes.h"
+#include "frontend/game/GameScreens.h"
+#include "galaxy/PlanetLooksLoader.h"
+#include "galaxy/PlanetTexture.h"
+#include "galaxy/map/GalaxyView.h"
+#include "screens/FadeToBlack.h"
+#include "screens/hud/MainView.h"
+#include "screens/kit/Kit.h"
+#include "screens/kit/Popups.h"
+#include "screens/popup/Popup.h"
+#include "screens/popup/PopupConfirm.h"
+#include "screens/popup/PopupManager.h"
+#include "screens/sound/SoundReference.h"
+#include "screens/view/View.h"
+
+using namespace engine;
+
+namespace {
+// Behind everything: the backdrop of the current screen, on a canvas of its own under the map's stars.
+Image& Backdrop(Node& root) {
+    auto& node = root.AddChild("CanvasBackground");
+    auto& camera = node.Add<Camera>();
+    camera.mode = Camera::Mode::Canvas;
+    camera.depth = 0;
+    auto& rect = ui::Child(node, "Background");
+    rect.Stretch();
+    auto& image = rect.Add<Image>(Texture::Load("Texture/Backdrops/Map.png"));
+    image.raycastTarget = false;
+    return image;
+}
+} // namespace
+
+void BuildGameScene(Node& root) {
+    auto& manager = World::Current().AddRoot("GameplayManager", true).Add<GameplayManager>();
+    root.Add<SoundReference>();
+    auto& looks = root.Add<PlanetTexture>();
+    for (auto& mistake : LoadPlanetLooks(looks)) Log::Error(mistake);
+    Image& background = Backdrop(root);
+    Node& canvas = AddSceneEssentials(root);
+    auto& screens = root.Add<GameScreens>();
+    manager.Screens = &screens;
+
+    // The registry is published before the screens are built: each registers its pieces with it.
+    auto& view = root.Add<View>();
+    View::Instance = view;
+    view.Canvas = canvas;
+    view.CameraGUI = *canvas.Get<Camera>();
+    view.Background = background;
+    view.Endings = root.AddChild("Endings");
+
+    MainView::Build(canvas, manager);
+    GalaxyView::Build(root);
+
+    view.ModalPanelPopup = kit::ModalBackdrop(canvas);
+    canvas.GetInParents<PopupManager>()->ModalPanelPopup = view.ModalPanelPopup;
+    view.Popup = kit::MessagePopup(canvas, "Popup", HANDLER(view, HidePopup));
+    view.PopupLastChance = kit::ChoicePopup(canvas, "PopupLastChance", "lastChanceTitle", "OkPopupLastChance",
+                                            "lastChanceTry", Action<>(manager, [&manager] {
+                                                if (View::Instance && View::Instance->PopupLastChance)
+                                                    View::Instance->PopupLastChance->Hide();
+                                                manager.OkPopupLastChance();
+                                            }));
+    view.PopupConfirm = kit::ConfirmPopup(canvas);
+    view.FadeToBlack = FadeToBlack::Build(canvas);
+}

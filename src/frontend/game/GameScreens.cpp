@@ -1,0 +1,93 @@
+#include "frontend/game/GameScreens.h"
+
+#include "core/GameplayManager.h"
+#include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "screens/LanguageDictionary.h"
+#include "screens/hud/Gauge.h"
+#include "screens/kit/Kit.h"
+#include "screens/kit/Theme.h"
+#include "screens/popup/Popup.h"
+#include "screens/view/View.h"
+
+using namespace engine;
+
+namespace {
+Gauge* GaugeOf(SpaceShipResourceType gauge) {
+    auto& view = *View::Instance;
+    switch (gauge) {
+    case SpaceShipResourceType::Fuel:
+        return view.GaugeFuel.Get();
+    case SpaceShipResourceType::Oxygen:
+        return view.GaugeOxygen.Get();
+    case SpaceShipResourceType::Hull:
+        return view.GaugeHull.Get();
+    }
+    return nullptr;
+}
+
+Node* FloatingParentOf(SpaceShipResourceType gauge) {
+    auto& view = *View::Instance;
+    switch (gauge) {
+    case SpaceShipResourceType::Fuel:
+        return view.GaugeFuelTextValues.Get();
+    case SpaceShipResourceType::Oxygen:
+        return view.GaugeOxygenTextValues.Get();
+    case SpaceShipResourceType::Hull:
+        return view.GaugeHullTextValues.Get();
+    }
+    return nullptr;
+}
+} // namespace
+
+void GameScreens::AnimateGauge(SpaceShipResourceType gauge, int from, int to) {
+    if (auto* g = GaugeOf(gauge)) g->SetValue(from, to);
+}
+
+void GameScreens::ShowFloatingNumber(SpaceShipResourceType gauge, int value, int index) {
+    Node* parent = FloatingParentOf(gauge);
+    if (!parent) return;
+    auto& text = kit::Caption(*parent, "TextValue", "", 26, kit::Face::Title);
+    text.Box().Pin(Anchor::Center, {0, 0}, {80, 34});
+    text.SetAlign(HAlign::Center, VAlign::Middle).SetWrap(false);
+    text.raycastTarget = false;
+    auto& floating = text.GetNode().Add<TextValue>();
+    floating.Text = text;
+    floating.InitTextValue(value, index);
+}
+
+void GameScreens::SetGaugeValues(int fuel, int oxygen, int hull) {
+    for (auto [gauge, value] : {std::pair{SpaceShipResourceType::Fuel, fuel},
+                                {SpaceShipResourceType::Oxygen, oxygen},
+                                {SpaceShipResourceType::Hull, hull}})
+        if (auto* g = GaugeOf(gauge)) g->SetValueNoAnimation(value);
+}
+
+void GameScreens::ShowMessagePopup(const std::string& textKey, const std::string& placeholder, PopupAnchor anchor,
+                                   std::function<void()> onClose) {
+    auto text = LanguageDictionary::Instance->GetInterfaceDesc(textKey, {placeholder});
+    if (text.empty()) text = textKey;
+    View::Instance->ShowPopupText(text, Action<>(*this, std::move(onClose)),
+                                  anchor == PopupAnchor::UpperLeft ? HAlign::Left : HAlign::Center);
+}
+
+void GameScreens::ShowPopupLastChance() {
+    auto& view = *View::Instance;
+    if (!view.PopupLastChance) return;
+    const int chance = GameplayManager::Instance ? GameplayManager::Instance->Player.LastChance : 0;
+    view.PopupLastChance->Show(
+        LanguageDictionary::Instance->GetInterfaceDesc("lastChanceText", {std::to_string(chance)}));
+}
+
+void GameScreens::ShowResultValues(std::vector<Result> results, std::function<void()> onClose) {
+    Log::Error("The result screen is not part of this scene; {} results were not shown", results.size());
+    if (onClose) onClose();
+}
+
+std::string GameScreens::WordText(const std::string& key) { return LanguageDictionary::Instance->GetWord(key); }
+
+std::string GameScreens::TechnologyName(TechnologyType type) {
+    const auto& player = GameplayManager::Instance->Player;
+    return LanguageDictionary::Instance->GetTechnologyName(player.AbbreviationOf(type));
+}

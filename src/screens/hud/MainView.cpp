@@ -1,0 +1,205 @@
+#include "screens/hud/MainView.h"
+
+#include <string>
+
+#include "core/GameplayManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/Buttons.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "galaxy/map/GalaxyView.h"
+#include "screens/LanguageDictionary.h"
+#include "screens/RenderingReference.h"
+#include "screens/popup/Popup.h"
+#include "screens/popup/PopupManager.h"
+#include "screens/view/View.h"
+#include "screens/view/ViewConfiguration.h"
+
+using namespace engine;
+
+namespace {
+bool InTutorial() { return GameplayManager::Instance && GameplayManager::Instance->Player.IsPlayingTutorial; }
+
+void SetShown(const Ref<Animator>& animator, bool shown) {
+    if (!animator) return;
+    animator->SetBool("IsShowed", shown);
+    // A hidden button takes no tap, from the moment it starts to go.
+    if (auto* group = animator->GetNode().Get<CanvasGroup>()) group->interactable = group->blocksRaycasts = shown;
+}
+
+// A button that would lead nowhere is not shown: a scene may be built without one of the main screens.
+bool Leads(const Ref<ViewConfiguration>& screen) { return static_cast<bool>(screen); }
+
+// The map's scroll to a star: the pause panel would cover where the player is being taken.
+bool MapScrolling() { return GalaxyView::Instance && GalaxyView::Instance->StartTimeScrollingToStar != -1; }
+} // namespace
+
+void MainView::OnFirstFrame() {
+    if (GameplayManager::Instance) GameplayManager::Instance->ChangeFont();
+}
+
+void MainView::OnFrame() {
+    const bool scrolling = MapScrolling();
+    if (ui.PauseButton) ui.PauseButton->SetActive(!scrolling);
+    const bool popupOpen = PopupManager::Instance && PopupManager::Instance->RemainsModalPopups;
+    const bool pauseShown = ui.PausePanel && ui.PausePanel->IsVisible;
+    if (Buttons::Current().GetButtonDown("Escape") && !popupOpen && !pauseShown && !scrolling) ShowPausePanel();
+}
+
+void MainView::ChangeGalaxyButtonVisibility(bool isVisible) {
+    isVisible = isVisible && Leads(View::Instance->GalaxyScreen);
+    GalaxyButtonVisibility = isVisible;
+    SetShown(ui.GalaxyButtonAnimator, isVisible);
+}
+
+void MainView::ChangeSolarSystemButtonVisibility(bool isVisible) {
+    isVisible = isVisible && Leads(View::Instance->SolarSystemScreen);
+    SolarSystemButtonVisibility = isVisible;
+    SetShown(ui.SolarStemButtonAnimator, isVisible);
+}
+
+void MainView::ChangeSpaceShipButtonVisibility(bool isVisible) {
+    isVisible = isVisible && Leads(View::Instance->SpaceShipScreen);
+    SpaceShipButtonVisibility = isVisible;
+    SetShown(ui.SpaceShipButtonAnimator, isVisible);
+}
+
+void MainView::ShowButtons() {
+    if (InTutorial()) return;
+    ChangeGalaxyButtonVisibility(true);
+    ChangeSolarSystemButtonVisibility(true);
+    ChangeSpaceShipButtonVisibility(true);
+}
+
+void MainView::HideButtons() {
+    if (InTutorial()) return;
+    ChangeGalaxyButtonVisibility(false);
+    ChangeSolarSystemButtonVisibility(false);
+    ChangeSpaceShipButtonVisibility(false);
+}
+
+void MainView::DisableMainButton(const Button* button) {
+    auto& view = *View::Instance;
+    for (auto& main : {view.GalaxyButton, view.SolarSystemButton, view.SpaceShipButton})
+        if (main) main->SetInteractable(main.Get() != button);
+}
+
+void MainView::ChangeButtonState(Button* button, bool enabled) {
+    if (button) button->SetEnabled(enabled);
+}
+
+void MainView::EnableButtons() {
+    auto& view = *View::Instance;
+    for (auto& main : {view.GalaxyButton, view.SolarSystemButton, view.SpaceShipButton})
+        ChangeButtonState(main.Get(), true);
+}
+
+void MainView::DisableButtons() {
+    auto& view = *View::Instance;
+    for (auto& main : {view.GalaxyButton, view.SolarSystemButton, view.SpaceShipButton})
+        ChangeButtonState(main.Get(), false);
+}
+
+namespace {
+// Enters a main screen from its button, unless it is current, its button hidden or a jump under way.
+bool EnterFromButton(ViewConfiguration* screen, bool buttonVisible) {
+    auto& view = *View::Instance;
+    if (!screen || !buttonVisible || GalaxyView::Travelling()) return false;
+    if (view.CurrentView.Get() == &screen->GetNode()) return false;
+    screen->ChangeView();
+    return true;
+}
+} // namespace
+
+void MainView::ShowGalaxyView() {
+    if (EnterFromButton(View::Instance->GalaxyScreen.Get(), GalaxyButtonVisibility))
+        DisableMainButton(View::Instance->GalaxyButton.Get());
+}
+
+void MainView::ShowSolarSystemView() {
+    if (EnterFromButton(View::Instance->SolarSystemScreen.Get(), SolarSystemButtonVisibility))
+        DisableMainButton(View::Instance->SolarSystemButton.Get());
+}
+
+void MainView::ShowSpaceShipView() {
+    // The ship screen's own entry also lays out the whole ship; it comes with that screen.
+    if (EnterFromButton(View::Instance->SpaceShipScreen.Get(), SpaceShipButtonVisibility))
+        DisableMainButton(View::Instance->SpaceShipButton.Get());
+}
+
+void MainView::ShowPausePanel() {
+    if (!ui.PausePanel) return;
+    const bool tutorial = InTutorial();
+    if (ui.PauseGiveUpButton)
+        ui.PauseGiveUpButton->SetInteractable(!tutorial && GameplayManager::Instance &&
+                                              GameplayManager::Instance->Player.GameOver == GameOverType::None);
+    if (ui.NumeroBuild && GameplayManager::Instance)
+        ui.NumeroBuild->Set("v" + GameplayManager::Instance->Parameters.Version);
+    ui.PausePanel->Show();
+}
+
+void MainView::HidePausePanel() {
+    if (ui.PausePanel) ui.PausePanel->Hide();
+}
+
+void MainView::ShowProgressSaved() {
+    hideProgressIndicator_.Stop();
+    if (ui.ProgressSaved) ui.ProgressSaved->Play("ProgressSaved");
+    hideProgressIndicator_ = HideProgressIndicator();
+}
+
+Routine MainView::HideProgressIndicator() {
+    co_await Seconds{4};
+    // Every two seconds again: nothing else may bring the mark back until the next save.
+    while (true) {
+        if (ui.ProgressSavedText) ui.ProgressSavedText->tint = Color{1, 1, 1, 0};
+        co_await Seconds{2};
+    }
+}
+
+void MainView::ShowViableEmbryo() {
+    if (ui.PopupViableEmbryo) ui.PopupViableEmbryo->Show();
+}
+
+void MainView::ShowUnviableEmbryo() {
+    if (ui.PopupUnviableEmbryo) ui.PopupUnviableEmbryo->Show();
+}
+
+void MainView::ShowSavedByCocoon() {
+    if (ui.PopupSavedByCocoon) ui.PopupSavedByCocoon->Show();
+}
+
+void MainView::ShowEnd(const char* titleKey, const char* textKey) {
+    if (!ui.PopupEnd) return;
+    auto& words = *LanguageDictionary::Instance;
+    if (ui.EndOfAdventureTitle) ui.EndOfAdventureTitle->Set(words.GetInterfaceDesc(titleKey, {}));
+    if (ui.EndOfAdventureText) ui.EndOfAdventureText->Set(words.GetInterfaceDesc(textKey, {}));
+    ui.PopupEnd->Show();
+}
+
+void MainView::ShowSpaceshipBreakedIcon() {
+    if (ui.WarningIcon) ui.WarningIcon->SetActive(true);
+}
+
+void MainView::HideSpaceshipBreakedIcon() {
+    if (ui.WarningIcon) ui.WarningIcon->SetActive(false);
+}
+
+void MainView::UpdateBlackHoleRendering() {
+    const bool inverted = GameplayManager::Instance && GameplayManager::Instance->IsInBlackHoleMode;
+    for (GaugeLook* gauge : {&ui.Fuel, &ui.Oxygen, &ui.Hull}) {
+        for (auto& image : {gauge->Icon, gauge->PercentageBackground})
+            if (image) image->blend = inverted ? Blend::Invert : Blend::Alpha;
+        if (gauge->Text) gauge->Text->tint = inverted ? Color{0, 0, 0, 1} : Color{};
+        if (gauge->Value) gauge->Value->tint = inverted ? Color{1, 1, 1, 1} : Color{};
+    }
+}
+
+void MainView::ShowSteamForum() {
+    if (std::string(VV_OUTSIDE_PAGE).empty()) return;
+    Platform::Current().OpenUrl(VV_OUTSIDE_PAGE);
+}
