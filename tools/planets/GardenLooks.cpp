@@ -88,9 +88,9 @@ std::vector<Bake> GardenLooks() {
         return water;
     }));
     looks.push_back(Clouds("TideGarden", 301, 2.4, 3.0, 0.5, 0.25));
-    looks.push_back(Clouds("LanternForest", 303, 3.0, 1.0, 0.32, 0.4));
+    looks.push_back(Clouds("LanternForest", 303, 3.0, 1.0, 0.48, 0.35));
     looks.push_back(Clouds("MossTerraces", 305, 4.5, 1.5, 0.4, 0.12));
-    looks.push_back(Clouds("Reef", 307, 7.0, 1.2, 0.3, 0.08));
+    looks.push_back(Clouds("Reef", 307, 6.0, 1.2, 0.42, 0.1));
     return looks;
 }
 

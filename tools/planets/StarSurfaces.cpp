@@ -24,7 +24,7 @@ Rgba PaintStar(const Star& star, const Noise& n, const SpherePoint& s) {
     const Vec3 warped = s.p + Vec3{n.Fbm(s.p * 3, 3), n.Fbm(s.p * 3 + Vec3{4, 4, 4}, 3), 0} * 0.15;
     const CellSample cell = n.Cells(warped * star.cells);
     const double lane = Smooth(0.0, 0.25, cell.second - cell.nearest);
-    double t = 0.25 + 0.55 * lane + 0.1 * cell.id + star.mottle * n.Fbm(s.p * 2.5, 4);
+    double t = 0.4 + 0.4 * lane + 0.08 * cell.id + star.mottle * n.Fbm(s.p * 2.5, 4);
     if (star.spots > 0) t -= 0.6 * Smooth(1 - star.spots, 1 - star.spots + 0.06, 0.5 + 0.5 * n.Fbm(s.p * 4, 4));
     if (star.filaments > 0) t += star.filaments * std::pow(n.Ridged(s.p * 3, 3), 6);
     // Field lines run from pole to pole: noise drawn out along the meridians.
@@ -47,7 +47,7 @@ std::vector<Bake> StarSurfaces() {
                  {{{0, "#6A1408"}, {0.4, "#C2380E"}, {0.75, "#FF7A3A"}, {1, "#FFC49A"}}, 9, 0.2, 0.12, 0, 0, 0}));
     stars.push_back(
         StarBake("YellowDwarf", 403,
-                 {{{0, "#C86A10"}, {0.4, "#F2A830"}, {0.75, "#FFE07A"}, {1, "#FFFBE6"}}, 22, 0.1, 0.05, 0, 0, 0}));
+                 {{{0, "#E08A20"}, {0.4, "#FFC24A"}, {0.7, "#FFE88E"}, {1, "#FFFCEC"}}, 14, 0.1, 0.05, 0, 0, 0}));
     stars.push_back(StarBake(
         "RedGiant", 405, {{{0, "#4A0C0A"}, {0.35, "#A02A14"}, {0.7, "#E86A2A"}, {1, "#FFB47A"}}, 4, 0.35, 0, 0, 0, 0}));
     stars.push_back(
