@@ -15,10 +15,11 @@ std::filesystem::path FreshHome() {
 }
 } // namespace
 
-TestGame::TestGame(glm::ivec2 size) : home_(FreshHome()) {
+TestGame::TestGame(glm::ivec2 size, std::optional<uint64_t> seed) : home_(FreshHome()) {
     PlaytestDriver::Options options;
     options.home = home_;
     options.size = size;
+    options.seed = seed;
     driver_ = std::make_unique<PlaytestDriver>(options);
 }
 
@@ -27,8 +28,8 @@ TestGame::~TestGame() {
     std::filesystem::remove_all(home_);
 }
 
-std::unique_ptr<TestGame> TestGame::AtTitle() {
-    auto game = std::make_unique<TestGame>();
+std::unique_ptr<TestGame> TestGame::AtTitle(std::optional<uint64_t> seed) {
+    auto game = std::make_unique<TestGame>(glm::ivec2{1280, 720}, seed);
     for (int i = 0; i < 100 && game->Scene() != "2_MainMenuConsole"; ++i) game->Wait(0.1);
     game->Wait(0.5);
     return game;
@@ -50,4 +51,13 @@ void TestGame::Tap(const std::string& control) {
         return;
     }
     ADD_FAILURE() << "no tap reaches " << control << " now: " << screen["controls"].dump();
+}
+
+std::unique_ptr<TestGame> TestGame::OnMap(uint64_t seed) {
+    auto game = AtTitle(seed);
+    game->Tap("QuickGame");
+    for (int i = 0; i < 100 && game->Look()["screen"] != "GalaxyView"; ++i) game->Wait(0.1);
+    // The opening tour of the map, when there is one, takes a few seconds.
+    game->Wait(6);
+    return game;
 }

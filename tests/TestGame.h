@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,13 +12,15 @@
 /// of its own that goes with it.
 class TestGame {
 public:
-    explicit TestGame(glm::ivec2 size = {1280, 720});
+    explicit TestGame(glm::ivec2 size = {1280, 720}, std::optional<uint64_t> seed = {});
     ~TestGame();
     TestGame(const TestGame&) = delete;
     TestGame& operator=(const TestGame&) = delete;
 
     /// A game that has passed the splash and shows the title screen.
-    static std::unique_ptr<TestGame> AtTitle();
+    static std::unique_ptr<TestGame> AtTitle(std::optional<uint64_t> seed = {});
+    /// A quick game of that seed, on the map at its first star once the opening has played.
+    static std::unique_ptr<TestGame> OnMap(uint64_t seed = 7);
 
     void Wait(double seconds) { driver_->Wait(seconds); }
     void Key(const std::string& name) { driver_->Key(name); }
