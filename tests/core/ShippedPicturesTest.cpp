@@ -39,8 +39,7 @@ Pixels Read(const std::string& asset) {
 /// Every picture the data file names: plain paths ending in .png, and sprite paths {"Path", "Name"} of a whole
 /// picture, which are the path with .png added.
 void NamedPictures(const nlohmann::json& node, std::set<std::string>& names) {
-    if (node.is_string() && node.get_ref<const std::string&>().ends_with(".png"))
-        names.insert(node.get<std::string>());
+    if (node.is_string() && node.get_ref<const std::string&>().ends_with(".png")) names.insert(node.get<std::string>());
     if (node.is_object() && node.contains("Path") && node.contains("Name") && node["Path"].is_string() &&
         node["Path"].get<std::string>().starts_with("Texture/Stars/"))
         names.insert(node["Path"].get<std::string>() + ".png");
@@ -90,9 +89,9 @@ TEST(ShippedPictures, SurfacesWrapTwiceAsWideAsTallOpaqueAndCloudsLetTheGroundTh
 
 TEST(ShippedPictures, PicturesTheCodeTintsAreWhiteOnTransparent) {
     const std::vector<std::string> tinted = {
-        "Fuel", "Oxygen", "Hull", "Galaxy", "SolarSystem", "SpaceShip", "Pause", "Warning", "Saved", "Word", "Warped",
-        "ForgetAll", "GainFuel", "GainOxygen", "GainHull", "LostFuel", "LostOxygen", "LostHull", "Gas", "Rocky",
-        "Garden", "Anomaly", "Enemy", "Skip", "Close"};
+        "Fuel", "Oxygen", "Hull",      "Galaxy",   "SolarSystem", "SpaceShip", "Pause",    "Warning",    "Saved",
+        "Word", "Warped", "ForgetAll", "GainFuel", "GainOxygen",  "GainHull",  "LostFuel", "LostOxygen", "LostHull",
+        "Gas",  "Rocky",  "Garden",    "Anomaly",  "Enemy",       "Skip",      "Close"};
     std::vector<std::string> names;
     for (const auto& icon : tinted) names.push_back("Texture/Icons/" + icon + ".png");
     for (const char* map : {"GoalMarker", "InvertDisc"}) names.push_back(std::string("Texture/Map/") + map + ".png");
