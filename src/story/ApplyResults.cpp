@@ -45,7 +45,8 @@ bool IsQuantity(const std::string& text) {
 /// Builds the lines of one list, with the catalogue and the dictionary at hand.
 class LineMaker {
 public:
-    LineMaker(Player& player, AppliedResults& applied) : player_(player), applied_(applied) {}
+    LineMaker(Player& player, AppliedResults& applied)
+        : player_(player), catalogue_(player.Catalogue ? player.Catalogue : Data::Instance.Get()), applied_(applied) {}
 
     void Gauge(const Result& result, bool gain) {
         static constexpr const char* kLost[] = {"lostFuel", "lostVital", "lostHull"};
@@ -64,13 +65,12 @@ public:
         if (outcome.empty()) return;
         const size_t split = outcome.find(';');
         const ResourceType type = player_.GetResourceType(outcome.substr(0, split));
-        const auto& resources = player_.Catalogue->Resources;
-        const auto record = std::ranges::find(resources, type, &::Resource::Type);
+        const ::Resource* record = Find(&Data::Resources, type, &::Resource::Type);
         const auto dictionary = LanguageDictionary::Instance.Get();
         const std::string name(NameOf(type));
         Add({.Description = description,
              .Value = dictionary ? dictionary->GetResourceName(name) : name,
-             .Icon = record == resources.end() ? nullptr : &record->Icon,
+             .Icon = record ? &record->Icon : nullptr,
              .Count = Integer(std::string_view(outcome).substr(split + 1)).value_or(-1)});
         if (type == ResourceType::Vexil && std::string_view(description) == "gainResources") applied_.Vexil = true;
     }
@@ -78,12 +78,11 @@ public:
     void Technology(const std::string& abbreviation, const char* description, bool warning = false) {
         if (abbreviation.empty()) return;
         const TechnologyType type = player_.GetTechnologyType(abbreviation);
-        const auto& technologies = player_.Catalogue->Technologies;
-        const auto record = std::ranges::find(technologies, type, &::Technology::Type);
+        const ::Technology* record = Find(&Data::Technologies, type, &::Technology::Type);
         const auto dictionary = LanguageDictionary::Instance.Get();
         Add({.Description = description,
              .Value = dictionary ? dictionary->GetTechnologyName(abbreviation) : abbreviation,
-             .Icon = record == technologies.end() ? nullptr : &record->Icon,
+             .Icon = record ? &record->Icon : nullptr,
              .Warning = warning});
         if (std::string_view(description) == "equipmentBroken" && type == TechnologyType::Embryo)
             applied_.EmbryoBroken = true;
@@ -92,7 +91,17 @@ public:
     void Add(ResultLine line) { applied_.Lines.push_back(std::move(line)); }
 
 private:
+    /// The catalogue record of that type, whose icon the line shows; none without one.
+    template <class Record, class Type>
+    const Record* Find(std::vector<Record> Data::*list, Type type, Type Record::*field) const {
+        if (!catalogue_) return nullptr;
+        const auto& records = catalogue_->*list;
+        const auto record = std::ranges::find(records, type, field);
+        return record == records.end() ? nullptr : &*record;
+    }
+
     Player& player_;
+    const Data* catalogue_;
     AppliedResults& applied_;
 };
 

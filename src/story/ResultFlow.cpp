@@ -1,5 +1,8 @@
 #include "story/ResultFlow.h"
 
+#include <memory>
+#include <utility>
+
 std::optional<AppliedResults> ResultFlow::Open(std::vector<Result>& results, Player& player, const StarChart* stars) {
     closed_ = false;
     embryoBroken_ = false;
@@ -21,7 +24,12 @@ bool ResultFlow::Close() {
         embryoBroken_ = false;
         // The notice comes before the way on, never instead of it: a story scene that ends with a lost embryo
         // still has to end.
-        ways_.EmbryoNotice([this] { GoOn(); });
+        // Once only, however often the notice reports its close.
+        auto told = std::make_shared<bool>(false);
+        ways_.EmbryoNotice([this, told] {
+            if (std::exchange(*told, true)) return;
+            GoOn();
+        });
         return true;
     }
     GoOn();

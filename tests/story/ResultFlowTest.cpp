@@ -116,6 +116,7 @@ TEST(ResultFlow, TheEmbryoNoticeComesFirstThenPlayGoesOnAsTheCloseWould) {
         EXPECT_EQ(flow.ways, Ways{"embryoLost"}) << "nothing goes on before the notice closes";
         ASSERT_TRUE(flow.closeNotice);
         flow.closeNotice();
-        EXPECT_EQ(flow.ways, c.after);
+        flow.closeNotice();
+        EXPECT_EQ(flow.ways, c.after) << "once, however often the notice says it closed";
     }
 }

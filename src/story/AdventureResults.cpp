@@ -1,0 +1,114 @@
+// The result screen: the results applied and shown line by line, and where play goes on once it closes.
+
+#include "core/GameplayManager.h"
+#include "core/ResourceReferenceSprite.h"
+#include "core/Sprite.h"
+#include "engine/Log.h"
+#include "engine/render/Texture.h"
+#include "galaxy/map/GalaxyView.h"
+#include "screens/LanguageDictionary.h"
+#include "screens/popup/Popup.h"
+#include "screens/sound/SoundReference.h"
+#include "screens/view/View.h"
+#include "screens/view/ViewConfiguration.h"
+#include "story/AdventureResultValueBar.h"
+#include "story/AdventureView.h"
+#include "story/PopupAdventure.h"
+
+namespace {
+
+/// A line's icon: its catalogue record's, or a line icon of the interface by name ("WordIcon" is Icons/Word).
+std::shared_ptr<Sprite> IconOf(const ResultLine& line) {
+    if (line.Icon) return line.Icon->Reference();
+    if (line.SharedIcon.empty()) return nullptr;
+    static std::map<std::string, std::shared_ptr<Sprite>> icons;
+    auto& icon = icons[line.SharedIcon];
+    if (!icon) {
+        icon = std::make_shared<Sprite>();
+        icon->Name = line.SharedIcon;
+        const std::string file = line.SharedIcon.substr(0, line.SharedIcon.rfind("Icon"));
+        icon->Texture = engine::Texture::Load("Texture/Icons/" + file + ".png");
+    }
+    return icon;
+}
+
+} // namespace
+
+void AdventureView::ShowResultValues(std::vector<Result> listResult, engine::Action<> methodAfterClose) {
+    SetMethodAfterClose(std::move(methodAfterClose));
+    ShowResultValues(std::move(listResult));
+}
+
+void AdventureView::ShowResultValues(std::vector<Result> listResult) {
+    auto* manager = GameplayManager::Instance.Get();
+    if (!manager) {
+        engine::Log::Error("No run to apply {} results to", listResult.size());
+        return;
+    }
+    const std::optional<AppliedResults> applied = flow_.Open(listResult, manager->Player, GalaxyView::Instance.Get());
+    if (!applied || !ui.PopupResultValuePanel || !ui.PopupResultValues) return;
+    const auto* dictionary = LanguageDictionary::Instance.Get();
+    for (const ResultLine& line : applied->Lines) {
+        const std::string description =
+            dictionary && !line.Description.empty() ? dictionary->GetInterfaceDesc(line.Description) : line.Description;
+        AdventureResultValueBar::Build(*ui.PopupResultValuePanel)
+            .Init(description, line.Value, IconOf(line), line.Count, line.Warning);
+    }
+    FitResultValues(applied->Lines.size());
+    if (auto* sound = SoundReference::Instance.Get()) {
+        if (applied->Vexil)
+            sound->PlayVexil();
+        else
+            sound->PlayReward();
+    }
+    if (applied->Vexil) manager->UnlockAchievement(AchievementType::GetVexil);
+    ui.PopupResultValues->Show();
+}
+
+void AdventureView::ShowResultValues() {
+    if (static_cast<size_t>(_choiceId) < _adventure.ListChoices.size())
+        ShowResultValues(_adventure.ListChoices[static_cast<size_t>(_choiceId)].ListResults);
+    if (ui.PopupResultText) ui.PopupResultText->Hide();
+}
+
+void AdventureView::HideResultValues() {
+    if (flow_.IsClosed()) return;
+    if (ui.PopupResultValues) ui.PopupResultValues->Hide();
+    if (ui.PopupResultValuePanel)
+        for (auto* line : ui.PopupResultValuePanel->Children())
+            if (auto* bar = line->Get<AdventureResultValueBar>()) bar->Destroy();
+    flow_.Close();
+}
+
+void AdventureView::SetMethodAfterClose(engine::Action<> methodAfterClose) {
+    if (methodAfterClose)
+        flow_.SetAfterClose([action = std::move(methodAfterClose)] { action(); });
+    else
+        flow_.SetAfterClose(nullptr);
+}
+
+void AdventureView::ContinueToWarpedStar() {
+    View* view = View::Instance.Get();
+    if (view && view->GalaxyScreen) view->GalaxyScreen->ChangeView();
+    // Here the map starts its scroll to the star that the warp chose, GalaxyView::WarpToStarStart of the current
+    // star, once the map can scroll to a star.
+}
+
+void AdventureView::ContinueAtStar() {
+    View* view = View::Instance.Get();
+    // Here the map shows its range circles again, GalaxyView::ShowRanges, once the map draws them.
+    if (view && view->SolarSystemScreen)
+        view->SolarSystemScreen->ChangeView();
+    else if (view && view->GalaxyScreen)
+        view->GalaxyScreen->ChangeView(); // until the star's system screen exists, the map takes its place
+    if (auto* sound = SoundReference::Instance.Get()) sound->NextMusicType = MusicType::Star;
+    if (auto* manager = GameplayManager::Instance.Get()) manager->SaveGame();
+}
+
+void AdventureView::ShowEmbryoNotice(std::function<void()> onClose) {
+    if (View* view = View::Instance.Get(); view && view->Popup) {
+        view->ShowPopup("embryoLost", engine::Action<>(*this, std::move(onClose)), engine::HAlign::Center);
+        return;
+    }
+    onClose();
+}
