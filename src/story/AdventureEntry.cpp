@@ -78,8 +78,8 @@ void AdventureReader::ReadResults(Choice& choice, const nlohmann::json& nodeChoi
         result.Action = ValueText(element.value("action", nlohmann::json()));
         result.Key = ValueText(element.value("key", nlohmann::json()));
         const nlohmann::json value = element.value("value", nlohmann::json());
-        result.Value = value.is_array() && value.size() == 2 ? ValueText(value[0]) + ";" + ValueText(value[1])
-                                                              : ValueText(value);
+        result.Value =
+            value.is_array() && value.size() == 2 ? ValueText(value[0]) + ";" + ValueText(value[1]) : ValueText(value);
         choice.ListResults.push_back(std::move(result));
     }
 }

@@ -26,7 +26,8 @@ void ReadChoices(Adventure& adventure, const nlohmann::json& entry) {
             Choice choice;
             readCondition(choice, node);
             choice.ButtonText = AdventureReader::LocalText(node.value("button", nlohmann::json()));
-            choice.ResultText = AlienDictionnary::Translate(AdventureReader::LocalText(node.value("text", nlohmann::json())));
+            choice.ResultText =
+                AlienDictionnary::Translate(AdventureReader::LocalText(node.value("text", nlohmann::json())));
             AdventureReader::ReadResults(choice, node);
             adventure.ListChoices.push_back(std::move(choice));
         }

@@ -72,7 +72,8 @@ public:
     [[nodiscard]] static std::string LocalText(const nlohmann::json& texts);
     /// Entry `id` cut out of a whole event file and parsed; none, logged, when a marker is missing or the cut does
     /// not parse as one object.
-    [[nodiscard]] static std::optional<nlohmann::json> CutEntry(const std::string& fileText, AdventureType type, int id);
+    [[nodiscard]] static std::optional<nlohmann::json> CutEntry(const std::string& fileText, AdventureType type,
+                                                                int id);
     /// How many entries the markers of a whole event file delimit.
     [[nodiscard]] static int CountEntries(const std::string& fileText, AdventureType type);
 

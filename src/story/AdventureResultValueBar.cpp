@@ -39,8 +39,8 @@ AdventureResultValueBar& AdventureResultValueBar::Build(Node& panel) {
     bar._warningIcon->preserveAspect = true;
     bar._warningIcon->raycastTarget = false;
 
-    bar._description = kit::Caption(line.GetNode(), "Description", "", theme::SmallSize, kit::Face::Reading,
-                                    theme::QuietInk);
+    bar._description =
+        kit::Caption(line.GetNode(), "Description", "", theme::SmallSize, kit::Face::Reading, theme::QuietInk);
     bar._description->Box().Stretch({kIcon + 22, 2, 0, kLineHeight / 2});
     bar._description->SetWrap(false);
     bar._value = kit::Caption(line.GetNode(), "Value", "", theme::ReadingSize, kit::Face::Title);

@@ -49,7 +49,8 @@ void AdventureView::ChooseAction(int choiceId) {
     if (choiceId < 0 || static_cast<size_t>(choiceId) >= _adventure.ListChoices.size()) return;
     _choiceId = choiceId;
     if (ui.PopupResultText) ui.PopupResultText->Show(_adventure);
-    if (ui.PopupResultTextText) ui.PopupResultTextText->Set(_adventure.ListChoices[static_cast<size_t>(choiceId)].ResultText);
+    if (ui.PopupResultTextText)
+        ui.PopupResultTextText->Set(_adventure.ListChoices[static_cast<size_t>(choiceId)].ResultText);
     if (ui.PopupAdventure) ui.PopupAdventure->Hide();
 }
 

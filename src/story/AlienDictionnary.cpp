@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Dice.h"
+#include "core/GameplayManager.h"
 #include "core/Player.h"
 #include "core/catalogue/Data.h"
 #include "screens/LanguageDictionary.h"
@@ -52,10 +53,12 @@ std::string AlienDictionnary::TranslateGamePhrase(const std::string& gamePhrase)
     if (gamePhrase.empty() || !catalogue) return gamePhrase;
     std::string phrase = gamePhrase;
     const LanguageDictionary* dictionary = LanguageDictionary::Instance.Get();
+    const ::Player* player = Player ? Player : GameplayManager::Instance ? &GameplayManager::Instance->Player : nullptr;
     for (const auto& word : catalogue->Words) {
         const std::string token = "[" + word.Human + "]";
         if (phrase.find(token) == std::string::npos) continue;
-        const bool known = Player && std::ranges::find(Player->ListKnownWords, word.Human) != Player->ListKnownWords.end();
+        const bool known =
+            player && std::ranges::find(player->ListKnownWords, word.Human) != player->ListKnownWords.end();
         // Without a dictionary a known word shows by its key, which is still readable.
         ReplaceAll(phrase, token, known ? (dictionary ? dictionary->GetWord(word.Human) : word.Human) : word.Alien);
     }

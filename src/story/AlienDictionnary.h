@@ -12,8 +12,8 @@ class Player;
 /// it learnt stay learnt. Texts name a word by its key in square brackets, and `TranslateGamePhrase` shows each one
 /// in the player's language once learnt and in its alien spelling until then.
 ///
-/// One lives in the game scene and publishes itself as `Instance` when enabled. The scene wires it to the
-/// catalogue (the published one when none is given) and to the player whose known words count.
+/// One lives in the game scene and publishes itself as `Instance` when enabled. It reads the published catalogue
+/// and the words known by the player of the game manager in charge, unless given others.
 class AlienDictionnary final : public engine::Component {
 public:
     static inline engine::Ref<AlienDictionnary> Instance;

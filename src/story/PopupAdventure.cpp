@@ -56,7 +56,8 @@ void ConditionIcon(engine::Button& button, const Choice& choice, const Player& p
         image.uv = sprite->Uv;
     }
     if (choice.ConditionKey == "resource") {
-        auto& quantity = kit::Caption(badge.GetNode(), "Quantity", "1", theme::SmallSize, kit::Face::Title, theme::Amber);
+        auto& quantity =
+            kit::Caption(badge.GetNode(), "Quantity", "1", theme::SmallSize, kit::Face::Title, theme::Amber);
         quantity.Box().Pin(Anchor::BottomRight, {10, 8}, {24, 22});
         quantity.SetWrap(false);
     }

@@ -73,11 +73,11 @@ TEST_F(EventFiles, AnEntryIsCutBetweenItsMarkerAndTheNext) {
         std::string file;
         int id;
     };
-    for (const Broken& broken : std::vector<Broken>{
-             {tight, 3},                                                            // no marker after the last
-             {tight, 4},                                                            // no marker at all
-             {R"([{"id": 1, "text": {"en": "a",}},{"id": 2}])", 1},                 // bad JSON
-             {R"([{"id": 1, "text": {"en": "a"}, "choices": [}, {"id": 2}])", 1}}) {
+    for (const Broken& broken :
+         std::vector<Broken>{{tight, 3},                                            // no marker after the last
+                             {tight, 4},                                            // no marker at all
+                             {R"([{"id": 1, "text": {"en": "a",}},{"id": 2}])", 1}, // bad JSON
+                             {R"([{"id": 1, "text": {"en": "a"}, "choices": [}, {"id": 2}])", 1}}) {
         LogCapture errors;
         EXPECT_FALSE(AdventureReader::CutEntry(broken.file, AdventureType::Log, broken.id)) << broken.file;
         EXPECT_EQ(errors.errors.size(), 1U) << broken.file;
@@ -102,7 +102,8 @@ TEST_F(EventFiles, AnswersKeepTheirButtonsAsWrittenAndTranslateTheirTexts) {
     assets.Write("Text/adventures.json", events::NumberedFile(3, {{2, body}}));
     AdventureReader::ListAdventuresId = {2};
     ScriptedDraws draws({D::Int(0, 1, 0)});
-    const auto adventure = AdventureReader::Read(AdventureType::Adventure, "adventures", AdventureReader::ListAdventuresId, 156);
+    const auto adventure =
+        AdventureReader::Read(AdventureType::Adventure, "adventures", AdventureReader::ListAdventuresId, 156);
     ASSERT_TRUE(adventure);
     EXPECT_EQ(adventure->Text, "A XAGAMA beacon.");
     ASSERT_EQ(adventure->ListChoices.size(), 3U);
@@ -111,7 +112,8 @@ TEST_F(EventFiles, AnswersKeepTheirButtonsAsWrittenAndTranslateTheirTexts) {
     EXPECT_EQ(first.ResultText, "It answers XAGAMA.");
     EXPECT_EQ(first.ConditionKey, "");
     std::vector<std::string> results;
-    for (const auto& r : first.ListResults) results.push_back(r.Action + "|" + r.Key + "|" + r.Value + "|" + r.ResultName);
+    for (const auto& r : first.ListResults)
+        results.push_back(r.Action + "|" + r.Key + "|" + r.Value + "|" + r.ResultName);
     EXPECT_EQ(results, (std::vector<std::string>{"get|r0|2;5|", "hit|fuel|-10|", "lose|rand|rand|", "forget|all||"}));
     EXPECT_EQ(adventure->ListChoices[1].ConditionKey, "resource");
     EXPECT_EQ(adventure->ListChoices[1].ConditionValue, "r1");
@@ -180,12 +182,18 @@ TEST_F(EventFiles, ConditionsAskTheShip) {
         bool holds;
     };
     const std::vector<Case> cases = {
-        {"equipment", "t18", true}, {"equipment", "t1", false}, {"equipment", "t3", false},
-        {"resource", "r3", true},   {"resource", "r0", false},  {"freeSlot", "", true},
-        {"", "", true},             {"weather", "rain", true},
+        {"equipment", "t18", true},
+        {"equipment", "t1", false},
+        {"equipment", "t3", false},
+        {"resource", "r3", true},
+        {"resource", "r0", false},
+        {"freeSlot", "", true},
+        {"", "", true},
+        {"weather", "rain", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AdventureReader::CheckCondition({.ConditionKey = c.key, .ConditionValue = c.value}, run.player), c.holds)
+        EXPECT_EQ(AdventureReader::CheckCondition({.ConditionKey = c.key, .ConditionValue = c.value}, run.player),
+                  c.holds)
             << c.key << " " << c.value;
     TestRun full({"#"});
     full.Ship().AddResource(ResourceType::Iron, 20);

@@ -1,12 +1,14 @@
 #include <filesystem>
 
+#include "LogCapture.h"
 #include "TestGame.h"
 #include "core/GameplayManager.h"
-#include "ship/EmptySlot.h"
-#include "ship/SpaceShip.h"
-#include "story/AdventureView.h"
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
+#include "ship/EmptySlot.h"
+#include "ship/SpaceShip.h"
+#include "story/AdventureReader.h"
+#include "story/AdventureView.h"
 
 namespace {
 
@@ -153,8 +155,10 @@ TEST(AdventureScreen, AnEventWithNoAnswerOpenShowsOkWhichGoesStraightOn) {
     event.Type = AdventureType::Adventure;
     event.Text = "Only a passenger could answer this.";
     event.ListChoices = {{.ButtonText = "Ask the passenger", .ConditionKey = "resource", .ConditionValue = "alien"}};
+    ThePlayer().CountVisitedStars = 3;
     AdventureView::Instance->ShowAdventure(event);
     game->Wait(0.5);
+    EXPECT_TRUE(Shows(*game, "Day 36")) << "nine days a star, and nine before the first";
     EXPECT_FALSE(game->CanTap("ChooseAction 0"));
     game->Tap("CloseAdventure");
     game->Wait(1.5);
@@ -171,8 +175,8 @@ TEST(AdventureScreen, AReachedStarDrawsAShippedEventAndItsButtonsLeadBackToPlay)
     ASSERT_EQ(popups.size(), 1U);
     // Whatever the draw, some button goes on until play is back.
     for (int step = 0; step < 4 && !game->Popups().empty(); ++step) {
-        for (const char* control : {"ChooseAction 0", "ChooseAction 1", "CloseAdventure", "ShowResultValues",
-                                    "HideResultValues"})
+        for (const char* control :
+             {"ChooseAction 0", "ChooseAction 1", "CloseAdventure", "ShowResultValues", "HideResultValues"})
             if (game->CanTap(control)) {
                 game->Tap(control);
                 break;
@@ -182,4 +186,22 @@ TEST(AdventureScreen, AReachedStarDrawsAShippedEventAndItsButtonsLeadBackToPlay)
     EXPECT_TRUE(game->Popups().empty());
     EXPECT_NE(game->Look()["screen"], "AdventureView");
     EXPECT_TRUE(game->Look()["errors"].empty()) << game->Look()["errors"].dump();
+}
+
+TEST(AdventureScreen, AnEventThatCannotBeReadLetsTheArrivalGoOn) {
+    auto game = InGame();
+    std::filesystem::remove(SaveOf(*game));
+    // Every pool offers only an entry that its file lacks.
+    AdventureReader::Reset();
+    for (auto* pool : {&AdventureReader::ListLogsId, &AdventureReader::ListAdventuresId,
+                       &AdventureReader::ListTripReportsId, &AdventureReader::ListAliensId})
+        *pool = {99};
+    LogCapture log;
+    View::Instance->AdventureScreen->ChangeView();
+    game->Wait(1.5);
+    AdventureReader::Reset();
+    EXPECT_TRUE(game->Popups().empty());
+    EXPECT_NE(game->Look()["screen"], "AdventureView");
+    EXPECT_TRUE(std::filesystem::exists(SaveOf(*game))) << "the arrival went on as after an event";
+    EXPECT_FALSE(log.errors.empty()) << "and the entry that could not be read was logged";
 }

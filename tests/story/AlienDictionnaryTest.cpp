@@ -66,8 +66,8 @@ TEST(AlienWords, AreSyllablesFromTheTableWithAHyphenOneTimeInSeven) {
         EXPECT_EQ(AlienDictionnary::GenerateAlienWord(2), "AC-GAMA");
     }
     {
-        ScriptedDraws draws({D::Int(0, 7, 6), D::Int(0, 100, 23), D::Int(0, 100, 16), D::Int(0, 100, 52),
-                             D::Int(0, 100, 97)});
+        ScriptedDraws draws(
+            {D::Int(0, 7, 6), D::Int(0, 100, 23), D::Int(0, 100, 16), D::Int(0, 100, 52), D::Int(0, 100, 97)});
         EXPECT_EQ(AlienDictionnary::GenerateAlienWord(3), "XAOEINHF");
     }
 }

@@ -1,10 +1,11 @@
-#include "core/run/RunFixture.h"
 #include "story/AnswerButtons.h"
+#include "core/run/RunFixture.h"
 
 namespace {
 
 Choice Answer(std::string button, std::string conditionKey = {}, std::string conditionValue = {}) {
-    return {.ButtonText = std::move(button), .ConditionKey = std::move(conditionKey),
+    return {.ButtonText = std::move(button),
+            .ConditionKey = std::move(conditionKey),
             .ConditionValue = std::move(conditionValue)};
 }
 

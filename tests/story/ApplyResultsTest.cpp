@@ -48,9 +48,7 @@ struct ResultRun : TestRun {
     const ResourceReferenceSprite* Icon(R type) const {
         return &catalogue.data.Resources[static_cast<size_t>(type)].Icon;
     }
-    const ResourceReferenceSprite* Icon(T type) {
-        return &Technology(type).Icon;
-    }
+    const ResourceReferenceSprite* Icon(T type) { return &Technology(type).Icon; }
     AppliedResults Apply(std::vector<Result>& results) { return ApplyResults(results, player, &chart); }
     AppliedResults Apply(std::vector<Result>&& results) { return Apply(results); }
 };
@@ -83,10 +81,9 @@ TEST(ApplyResults, AGainShowsWhatFittedAndNothingWhenNothingDid) {
     run.Ship().AddResource(R::Iron, 17);
     std::vector<Result> results = {Do("get", "r0", "5"), Do("get", "r0", "5")};
     const auto applied = run.Apply(results);
-    EXPECT_EQ(applied.Lines, (std::vector<ResultLine>{{.Description = "gainResources",
-                                                       .Value = "Iron",
-                                                       .Icon = run.Icon(R::Iron),
-                                                       .Count = 3}}));
+    EXPECT_EQ(applied.Lines,
+              (std::vector<ResultLine>{
+                  {.Description = "gainResources", .Value = "Iron", .Icon = run.Icon(R::Iron), .Count = 3}}));
     EXPECT_EQ(results[0].ResultName, "r0;3");
     EXPECT_EQ(results[1].ResultName, "") << "the hold was full: no line";
     EXPECT_FALSE(applied.Vexil);
@@ -109,10 +106,9 @@ TEST(ApplyResults, LossesShowWhatWasLostAndAnEmptyHoldShowsNothing) {
     EXPECT_TRUE(run.Apply({Do("lose", "rand", "rand")}).Lines.empty());
     run.Ship().AddResource(R::Oxygen, 6);
     const auto applied = run.Apply({Do("lose", "r2", "4")});
-    EXPECT_EQ(applied.Lines, (std::vector<ResultLine>{{.Description = "lostResources",
-                                                       .Value = "Oxygen",
-                                                       .Icon = run.Icon(R::Oxygen),
-                                                       .Count = 4}}));
+    EXPECT_EQ(applied.Lines,
+              (std::vector<ResultLine>{
+                  {.Description = "lostResources", .Value = "Oxygen", .Icon = run.Icon(R::Oxygen), .Count = 4}}));
     EXPECT_EQ(run.Ship().GetResourceCount(R::Oxygen), 2);
 }
 
@@ -131,14 +127,11 @@ TEST(ApplyResults, DestroyShowsTheLossFirstThenWhatWasScavenged) {
     const auto applied = run.Apply(results);
     EXPECT_FALSE(run.player.HasTechnology(T::Drill));
     ASSERT_EQ(applied.Lines.size(), 4U);
-    EXPECT_EQ(applied.Lines[0], (ResultLine{.Description = "equipmentDestroyed",
-                                            .Value = "t18",
-                                            .Icon = run.Icon(T::Drill),
-                                            .Warning = true}));
-    EXPECT_EQ(applied.Lines[1], (ResultLine{.Description = "gainResources",
-                                            .Value = "Iron",
-                                            .Icon = run.Icon(R::Iron),
-                                            .Count = 5}));
+    EXPECT_EQ(
+        applied.Lines[0],
+        (ResultLine{.Description = "equipmentDestroyed", .Value = "t18", .Icon = run.Icon(T::Drill), .Warning = true}));
+    EXPECT_EQ(applied.Lines[1],
+              (ResultLine{.Description = "gainResources", .Value = "Iron", .Icon = run.Icon(R::Iron), .Count = 5}));
     EXPECT_EQ(applied.Lines[2].Value, "Carbon");
     EXPECT_FALSE(applied.Lines[2].Warning);
     EXPECT_EQ(applied.Lines[3].Description, "lostFuel");
@@ -168,10 +161,9 @@ TEST(ApplyResults, BreakingTheEmbryoMarksTheScreenAndShowsAWarning) {
     EXPECT_FALSE(applied.EmbryoBroken);
     applied = run.Apply({Do("break", "t25")});
     EXPECT_TRUE(applied.EmbryoBroken);
-    EXPECT_EQ(applied.Lines, (std::vector<ResultLine>{{.Description = "equipmentBroken",
-                                                       .Value = "t25",
-                                                       .Icon = run.Icon(T::Embryo),
-                                                       .Warning = true}}));
+    EXPECT_EQ(applied.Lines,
+              (std::vector<ResultLine>{
+                  {.Description = "equipmentBroken", .Value = "t25", .Icon = run.Icon(T::Embryo), .Warning = true}}));
     EXPECT_FALSE(run.player.HasWorkingTechnology(T::Embryo));
 }
 
@@ -198,19 +190,18 @@ TEST(ApplyResults, LearningAndForgettingShowOnlyWhatChanged) {
     ResultRun run;
     run.catalogue.data.Words.push_back({.Human = "AMOUR", .Alien = "XAGAMA"});
     run.player.ListKnownTechnologies = {T::Drill};
-    std::vector<Result> results = {Do("learn", "word", "AMOUR"), Do("learn", "word", "AMOUR"), Do("learn", "t18"),
-                                   Do("learn", "t1"),           Do("forget", "t3"),          Do("forget", "t1"),
-                                   Do("forget", "all"),         Do("forget", "word")};
+    std::vector<Result> results = {
+        Do("learn", "word", "AMOUR"), Do("learn", "word", "AMOUR"), Do("learn", "t18"),  Do("learn", "t1"),
+        Do("forget", "t3"),           Do("forget", "t1"),           Do("forget", "all"), Do("forget", "word")};
     LogCapture log;
     const auto applied = run.Apply(results);
-    EXPECT_EQ(applied.Lines,
-              (std::vector<ResultLine>{
-                  {.Description = "learnWord", .Value = "XAGAMA : <AMOUR>", .SharedIcon = "WordIcon"},
-                  {.Description = "technologyLearned", .Value = "t1", .Icon = run.Icon(T::Telescope)},
-                  {.Description = "technologyLost", .Value = "t1", .Icon = run.Icon(T::Telescope)},
-                  {.Description = "technologyLostAll", .SharedIcon = "ForgetAllIcon"},
-                  {},
-              }));
+    EXPECT_EQ(applied.Lines, (std::vector<ResultLine>{
+                                 {.Description = "learnWord", .Value = "XAGAMA : <AMOUR>", .SharedIcon = "WordIcon"},
+                                 {.Description = "technologyLearned", .Value = "t1", .Icon = run.Icon(T::Telescope)},
+                                 {.Description = "technologyLost", .Value = "t1", .Icon = run.Icon(T::Telescope)},
+                                 {.Description = "technologyLostAll", .SharedIcon = "ForgetAllIcon"},
+                                 {},
+                             }));
     EXPECT_TRUE(run.player.ListKnownTechnologies.empty());
     EXPECT_EQ(results.size(), 8U) << "results that did nothing stay in the list";
 }
@@ -218,7 +209,7 @@ TEST(ApplyResults, LearningAndForgettingShowOnlyWhatChanged) {
 TEST(ApplyResults, AResultThatCannotBeUnderstoodIsLoggedAndLeftOut) {
     const std::vector<Result> bad = {
         Do("teleport", "fuel", "5"), Do("hit", "fuel", "a lot"), Do("heal", "hull", "5.5"), Do("get", "r0", "x;3"),
-        Do("get", "r0", ""),         Do("lose", "r0", "lots"),   Do("warp", "", "far"),    Do("warp", "", "2;"),
+        Do("get", "r0", ""),         Do("lose", "r0", "lots"),   Do("warp", "", "far"),     Do("warp", "", "2;"),
     };
     for (const Result& result : bad) {
         ResultRun run;

@@ -33,7 +33,8 @@ inline Entry Numbered(int id, Entry body = Entry::object()) {
 /// `count` numbered entries, with `body` for the ones it names, and the closing marker.
 inline std::string NumberedFile(int count, const std::map<int, Entry>& bodies = {}) {
     Entry file = Entry::array();
-    for (int id = 1; id <= count; ++id) file.push_back(Numbered(id, bodies.contains(id) ? bodies.at(id) : Entry::object()));
+    for (int id = 1; id <= count; ++id)
+        file.push_back(Numbered(id, bodies.contains(id) ? bodies.at(id) : Entry::object()));
     file.push_back({{"id", count + 1}});
     return file.dump(4);
 }

@@ -20,9 +20,8 @@ protected:
         assets.Write("Text/log.json", events::NumberedFile(4));
         assets.Write("Text/adventures.json", events::NumberedFile(4));
         assets.Write("Text/tripReport.json", events::TripReportFile(4));
-        assets.Write("Text/alien.json", events::NumberedFile(3, {{1, AlienAsking("r0")},
-                                                                  {2, AlienAsking("r0")},
-                                                                  {3, AlienAsking("r1")}}));
+        assets.Write("Text/alien.json",
+                     events::NumberedFile(3, {{1, AlienAsking("r0")}, {2, AlienAsking("r0")}, {3, AlienAsking("r1")}}));
     }
     void Passenger() { run.Ship().AddResource(ResourceType::Alien, 1, 2); }
 };
@@ -69,8 +68,8 @@ TEST_F(RandomEvents, AlienRedrawsStopAfterOnePassAndAnOrdinaryEventFollows) {
     Passenger();
     AdventureReader::ListAliensId = {2};
     // The last id of the pool, then the refilled pool's three; none holds; then a trip report.
-    ScriptedDraws draws({D::Int(0, 5, 0), D::Int(0, 1, 0), D::Int(0, 3, 0), D::Int(0, 2, 0), D::Int(1, 9, 7),
-                         D::Int(0, 4, 0)});
+    ScriptedDraws draws(
+        {D::Int(0, 5, 0), D::Int(0, 1, 0), D::Int(0, 3, 0), D::Int(0, 2, 0), D::Int(1, 9, 7), D::Int(0, 4, 0)});
     const auto adventure = AdventureReader::ReadRandAdventure(run.player);
     ASSERT_TRUE(adventure);
     EXPECT_EQ(adventure->Type, AdventureType::TripReport);

@@ -1,8 +1,8 @@
+#include "story/ResultFlow.h"
 #include "LogCapture.h"
 #include "core/StarChart.h"
 #include "core/run/RunFixture.h"
 #include "galaxy/Star.h"
-#include "story/ResultFlow.h"
 
 namespace {
 
@@ -42,9 +42,7 @@ struct Flow {
         run.catalogue.Add(TechnologyType::Embryo);
         run.player.SetCurrentStar(chart.StarAt(0), {});
     }
-    std::optional<AppliedResults> Open(std::vector<Result> results) {
-        return flow.Open(results, run.player, &chart);
-    }
+    std::optional<AppliedResults> Open(std::vector<Result> results) { return flow.Open(results, run.player, &chart); }
     void AfterClose(const char* name) {
         flow.SetAfterClose([this, name] { ways.push_back(name); });
     }
