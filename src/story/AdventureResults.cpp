@@ -73,7 +73,7 @@ void AdventureView::ShowResultValues() {
 
 void AdventureView::HideResultValues() {
     if (flow_.IsClosed()) return;
-    if (ui.PopupResultValues) ui.PopupResultValues->Hide();
+    if (ui.PopupResultValues && ui.PopupResultValues->IsVisible) ui.PopupResultValues->Hide();
     if (ui.PopupResultValuePanel)
         for (auto* line : ui.PopupResultValuePanel->Children())
             if (auto* bar = line->Get<AdventureResultValueBar>()) bar->Destroy();

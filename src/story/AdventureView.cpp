@@ -35,6 +35,7 @@ void AdventureView::LoadAdventure() {
 void AdventureView::ShowAdventure(Adventure adventure) {
     _adventure = std::move(adventure);
     _choiceId = 0;
+    flow_.Reopen();
     if (_adventure.Type == AdventureType::TripReport || _adventure.Type == AdventureType::Alien) {
         if (ui.PopupResultTextText) ui.PopupResultTextText->Set(_adventure.Text);
         if (ui.PopupResultText) ui.PopupResultText->Show(_adventure);
@@ -56,11 +57,7 @@ void AdventureView::ChooseAction(int choiceId) {
 
 void AdventureView::CloseAdventure() {
     if (ui.PopupAdventure) ui.PopupAdventure->Hide();
-    auto* manager = GameplayManager::Instance.Get();
-    if (!manager) return;
-    // Nothing to show: the result screen opens empty, which closes it at once.
-    std::vector<Result> none;
-    flow_.Open(none, manager->Player, GalaxyView::Instance.Get());
+    HideResultValues();
 }
 
 bool AdventureView::CheckCondition(const Choice& choice) const {

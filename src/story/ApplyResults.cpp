@@ -152,7 +152,8 @@ AppliedResults ApplyResults(std::vector<Result>& results, Player& player, const 
                 lines.Add({.Description = "learnWord", .Value = result.ResultName, .SharedIcon = "WordIcon"});
             }
         } else if (action == "forget") {
-            result.ResultName = player.ForgetTechnology(result.Key);
+            // "word" names no technology: nothing to forget, and nothing to look up.
+            result.ResultName = result.Key == "word" ? std::string() : player.ForgetTechnology(result.Key);
             if (result.Key == "all")
                 lines.Add({.Description = "technologyLostAll", .SharedIcon = "ForgetAllIcon"});
             else if (result.Key == "word")

@@ -3,9 +3,13 @@
 #include <memory>
 #include <utility>
 
-std::optional<AppliedResults> ResultFlow::Open(std::vector<Result>& results, Player& player, const StarChart* stars) {
+void ResultFlow::Reopen() {
     closed_ = false;
     embryoBroken_ = false;
+}
+
+std::optional<AppliedResults> ResultFlow::Open(std::vector<Result>& results, Player& player, const StarChart* stars) {
+    Reopen();
     std::optional<AppliedResults> applied;
     if (!results.empty()) {
         applied = ApplyResults(results, player, stars);

@@ -30,6 +30,8 @@ public:
     void SetAfterClose(std::function<void()> action) { afterClose_ = std::move(action); }
     /// Applies the results and gives the lines to show; none when there are none, the screen having closed.
     std::optional<AppliedResults> Open(std::vector<Result>& results, Player& player, const StarChart* stars);
+    /// Opens with nothing applied yet, for an event whose answers come first: its close, once, goes on as any.
+    void Reopen();
     /// False when this opening was already closed.
     bool Close();
 

@@ -204,6 +204,7 @@ TEST(ApplyResults, LearningAndForgettingShowOnlyWhatChanged) {
                              }));
     EXPECT_TRUE(run.player.ListKnownTechnologies.empty());
     EXPECT_EQ(results.size(), 8U) << "results that did nothing stay in the list";
+    EXPECT_TRUE(log.errors.empty()) << "forgetting a word is no mistake, only nothing";
 }
 
 TEST(ApplyResults, AResultThatCannotBeUnderstoodIsLoggedAndLeftOut) {

@@ -73,6 +73,15 @@ TEST(ResultFlow, AShownScreenGoesOnOnceHoweverOftenItIsClosed) {
     EXPECT_EQ(flow.ways, Ways{"star"});
 }
 
+TEST(ResultFlow, AnEventsCloseGoesOnOnceWithNothingApplied) {
+    Flow flow;
+    flow.flow.Reopen();
+    EXPECT_TRUE(flow.ways.empty());
+    EXPECT_TRUE(flow.flow.Close());
+    EXPECT_FALSE(flow.flow.Close()) << "a second tap on ok";
+    EXPECT_EQ(flow.ways, Ways{"star"});
+}
+
 TEST(ResultFlow, AWaitingActionRunsOnceInsteadOfGoingBackToTheStar) {
     Flow flow;
     flow.AfterClose("scene goes on");
