@@ -21,6 +21,8 @@
 #include "screens/popup/PopupManager.h"
 #include "screens/sound/SoundReference.h"
 #include "screens/view/View.h"
+#include "story/AdventureView.h"
+#include "story/AlienDictionnary.h"
 
 using namespace engine;
 
@@ -42,6 +44,7 @@ Image& Backdrop(Node& root) {
 void BuildGameScene(Node& root) {
     auto& manager = World::Current().AddRoot("GameplayManager", true).Add<GameplayManager>();
     root.Add<SoundReference>();
+    root.Add<AlienDictionnary>();
     auto& looks = root.Add<PlanetTexture>();
     for (auto& mistake : LoadPlanetLooks(looks)) Log::Error(mistake);
     Image& background = Backdrop(root);
@@ -59,6 +62,7 @@ void BuildGameScene(Node& root) {
 
     MainView::Build(canvas, manager);
     GalaxyView::Build(root);
+    AdventureView::Build(canvas);
 
     view.ModalPanelPopup = kit::ModalBackdrop(canvas);
     canvas.GetInParents<PopupManager>()->ModalPanelPopup = view.ModalPanelPopup;

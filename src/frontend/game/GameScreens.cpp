@@ -10,6 +10,7 @@
 #include "screens/kit/Theme.h"
 #include "screens/popup/Popup.h"
 #include "screens/view/View.h"
+#include "story/AdventureView.h"
 
 using namespace engine;
 
@@ -41,6 +42,11 @@ Node* FloatingParentOf(SpaceShipResourceType gauge) {
 }
 } // namespace
 
+Action<> GameScreens::Closing(std::function<void()> onClose) {
+    // An action made of an empty function would count as set.
+    return onClose ? Action<>(*this, std::move(onClose)) : Action<>();
+}
+
 void GameScreens::AnimateGauge(SpaceShipResourceType gauge, int from, int to) {
     if (auto* g = GaugeOf(gauge)) g->SetValue(from, to);
 }
@@ -68,7 +74,7 @@ void GameScreens::ShowMessagePopup(const std::string& textKey, const std::string
                                    std::function<void()> onClose) {
     auto text = LanguageDictionary::Instance->GetInterfaceDesc(textKey, {placeholder});
     if (text.empty()) text = textKey;
-    View::Instance->ShowPopupText(text, Action<>(*this, std::move(onClose)),
+    View::Instance->ShowPopupText(text, Closing(std::move(onClose)),
                                   anchor == PopupAnchor::UpperLeft ? HAlign::Left : HAlign::Center);
 }
 
@@ -81,8 +87,8 @@ void GameScreens::ShowPopupLastChance() {
 }
 
 void GameScreens::ShowResultValues(std::vector<Result> results, std::function<void()> onClose) {
-    Log::Error("The result screen is not part of this scene; {} results were not shown", results.size());
-    if (onClose) onClose();
+    if (!AdventureView::Instance) return;
+    AdventureView::Instance->ShowResultValues(std::move(results), Closing(std::move(onClose)));
 }
 
 std::string GameScreens::WordText(const std::string& key) { return LanguageDictionary::Instance->GetWord(key); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameplayScreens.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 
 /// What the rules see of the game scene's screens: the heads-up display's gauges and their floating numbers, the
@@ -16,4 +17,7 @@ public:
     void ShowResultValues(std::vector<Result> results, std::function<void()> onClose) override;
     [[nodiscard]] std::string WordText(const std::string& key) override;
     [[nodiscard]] std::string TechnologyName(TechnologyType type) override;
+
+private:
+    engine::Action<> Closing(std::function<void()> onClose);
 };
