@@ -1,0 +1,105 @@
+// The move into a body's orbit: its price, its payment, and the screen it leads to.
+
+#include "core/GameplayManager.h"
+#include "engine/Log.h"
+#include "galaxy/Star.h"
+#include "screens/sound/SoundReference.h"
+#include "systems/SolarSystemView.h"
+
+using namespace engine;
+
+void SolarSystemView::OrbitToSpatialObject() {
+    auto* manager = Manager();
+    if (!manager) return;
+    Ref<SolarSystemView> self = this;
+    manager->DoActionWithTechnology(TechnologyType::InterplanetaryReactor, [self] {
+        if (self) self->ConsumeResourcesForOrbit();
+    });
+}
+
+void SolarSystemView::ConsumeResourcesForOrbit() {
+    auto* manager = Manager();
+    const int fuel = manager->ComputeFuelConsumptionTravelToSpatialObject();
+    const int oxygen = manager->ComputeOxygenConsumptionTravelToSpatialObject();
+    if (manager->Player.Fuel >= fuel && manager->Player.Oxygen >= oxygen) {
+        ApplyConsumeResourcesForOrbit(true);
+        return;
+    }
+    Ref<SolarSystemView> self = this;
+    manager->ShowPopupLastChance([self](bool consumeResources) {
+        if (self) self->ApplyConsumeResourcesForOrbit(consumeResources);
+    });
+}
+
+void SolarSystemView::ApplyConsumeResourcesForOrbit(bool consumeResources) {
+    auto* manager = Manager();
+    if (!manager) return;
+    if (consumeResources) {
+        manager->ChangeFuel(-manager->ComputeFuelConsumptionTravelToSpatialObject(), true);
+        manager->ChangeOxygen(-manager->ComputeOxygenConsumptionTravelToSpatialObject(), true);
+    }
+    // A free orbit is free of fuel and oxygen, not of the body's harm.
+    if (const int damage = OrbitDamage(); damage > 0) manager->ChangeHull(-damage, true);
+    ChooseOrbitSpatialObject();
+}
+
+int SolarSystemView::OrbitDamage() const {
+    auto* manager = Manager();
+    const auto* info = manager->Player.SelectedSpatialObjectInfo;
+    const auto* star = manager->Player.CurrentStar();
+    if (!info || !star) return 0;
+    if (info->Type == SpatialObjectType::GasPlanet) return manager->ComputeDamagesOrbitGasPlanet();
+    if (info->Type != SpatialObjectType::Star) return 0;
+    switch (star->Type) {
+    case SolarSystemType::BlueGiant: return manager->ComputeDamagesOrbitBlueGiant();
+    case SolarSystemType::NeutronStar: return manager->ComputeDamagesOrbitNeutronStar();
+    case SolarSystemType::RedDwarf: return manager->ComputeDamagesOrbitRedDwarf();
+    case SolarSystemType::BlackHole: return manager->ComputeDamagesOrbitBlackHole();
+    default: return manager->ComputeDamagesOrbitStar();
+    }
+}
+
+void SolarSystemView::ChooseOrbitSpatialObject() {
+    auto* manager = Manager();
+    auto* info = manager ? manager->Player.SelectedSpatialObjectInfo : nullptr;
+    auto* star = manager ? manager->Player.CurrentStar() : nullptr;
+    if (!info || !star) return;
+    if (SoundReference::Instance) SoundReference::Instance->PlayOrbit();
+    manager->Player.IndexOrbitSpatialObject = info->Index;
+    // The screens entered below without a screen change would hide a run that the move has just ended.
+    const bool runEnded = manager->Player.GameOver != GameOverType::None;
+    switch (info->Type) {
+    case SpatialObjectType::GasPlanet:
+    case SpatialObjectType::TerrestrialPlanet:
+    case SpatialObjectType::GardenPlanet: EnterOrbitalView(info->Type); break;
+    case SpatialObjectType::SpaceStation: EnterSpaceStationView(); break;
+    case SpatialObjectType::SpaceStationLegacy:
+        if (!star->IsOrangeObjective)
+            EnterSpaceStationView();
+        else if (runEnded)
+            ShowEndOfRun();
+        else
+            EnterCitadelView();
+        break;
+    case SpatialObjectType::AbandonedSpaceShip: runEnded ? ShowEndOfRun() : EnterBoardingView(); break;
+    case SpatialObjectType::JAStation: runEnded ? ShowEndOfRun() : EnterGreenEnding(); break;
+    case SpatialObjectType::Star: EnterStarOrbitView(star->Type == SolarSystemType::BlackHole); break;
+    }
+}
+
+// The screens below come with their own work; until then each says where it would lead.
+void SolarSystemView::EnterOrbitalView(SpatialObjectType kind) {
+    Log::Info("Orbit screen of a {} not built yet", static_cast<int>(kind));
+}
+void SolarSystemView::EnterSpaceStationView() { Log::Info("Station screen not built yet"); }
+void SolarSystemView::EnterCitadelView() { Log::Info("Citadel screen not built yet"); }
+void SolarSystemView::EnterBoardingView() { Log::Info("Boarding screen not built yet"); }
+void SolarSystemView::EnterGreenEnding() { Log::Info("Green ending not built yet"); }
+void SolarSystemView::EnterStarOrbitView(bool blackHole) {
+    Log::Info(blackHole ? "Black-hole orbit screen not built yet" : "Star orbit screen not built yet");
+}
+void SolarSystemView::ShowEndOfRun() { Log::Info("End of the run shown over the star-system screen"); }
+void SolarSystemView::UpdateAliensObjectives() { Log::Info("Alien escort goals not brought up to date yet"); }
+void SolarSystemView::ShowAlienRaceIndicator(Node& /*planet*/, int alienId) {
+    Log::Info("Alien race marker {} not shown yet", alienId);
+}
