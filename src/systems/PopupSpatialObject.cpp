@@ -64,7 +64,7 @@ std::string PopupSpatialObject::DescriptionKey(const SpatialObjectInfo& info, So
 
 void PopupSpatialObject::Show() {
     if (!IsVisible) {
-        Popup::Show();
+        ShowFromStart();
         return;
     }
     // Another body tapped while showing: out, and in again with the new body.
@@ -77,7 +77,17 @@ void PopupSpatialObject::Show() {
 
 engine::Routine PopupSpatialObject::ShowAgain() {
     co_await engine::Seconds(0.02);
+    ShowFromStart();
+}
+
+void PopupSpatialObject::ShowFromStart() {
     Popup::Show();
+    // Played from its start even when the animator never left it (the popup was put away in the middle of a
+    // showing), so that the content is loaded for this body.
+    if (_animator) {
+        _animator->ResetTrigger("Show");
+        _animator->Play("Show");
+    }
 }
 
 void PopupSpatialObject::LoadInfo() {

@@ -56,5 +56,6 @@ public:
 
 private:
     engine::Routine ShowAgain();
+    void ShowFromStart();
     [[nodiscard]] glm::vec2 Size() const;
 };

@@ -26,7 +26,8 @@ namespace {
 Image& Picture(Node& parent, const std::string& name, const std::string& texture, Blend blend = Blend::Alpha) {
     auto& rect = ui::Child(parent, name);
     rect.Stretch();
-    auto& image = rect.Add<Image>(Texture::Load(texture));
+    // No path: the picture is chosen when the body is dressed.
+    auto& image = rect.Add<Image>(texture.empty() ? nullptr : Texture::Load(texture));
     image.preserveAspect = true;
     image.blend = blend;
     image.raycastTarget = false;
@@ -192,13 +193,13 @@ SpatialObject& SolarSystemView::AddBody(SpatialObjectInfo& info, int slot, const
     default: {
         auto& planet = BodyFrame<SOPlanet>(holder, name);
         Node& render = *planet.ui.Render3D;
-        planet.uiPlanet.RingsBack = Picture(render, "RingsBack", "Texture/Planets/Rings/Ring1.png");
+        planet.uiPlanet.RingsBack = Picture(render, "RingsBack", "");
         auto& sphere = ui::Child(render, "PlanetSurface").Add<Planet>();
         RectOf(sphere.GetNode()).Stretch();
         sphere.raycastTarget = false;
         sphere.turnSpeed = 0.04F + 0.01F * static_cast<float>(info.Index % 3);
         planet.uiPlanet.PlanetSurface = sphere;
-        planet.uiPlanet.Rings = Picture(render, "Rings", "Texture/Planets/Rings/Ring1.png");
+        planet.uiPlanet.Rings = Picture(render, "Rings", "");
         // The ring passes behind the planet along its far half and in front along its near half.
         for (auto* rings : {planet.uiPlanet.RingsBack.Get(), planet.uiPlanet.Rings.Get()}) {
             rings->preserveAspect = false;

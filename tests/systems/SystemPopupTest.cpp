@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "screens/RenderingReference.h"
+#include "systems/PopupSpatialObject.h"
+#include "systems/SpatialObject.h"
+#include "systems/SystemFixture.h"
+
+using enum SpatialObjectType;
+
+namespace {
+bool Logged(const LogCapture& log, const std::string& part) {
+    return std::ranges::any_of(log.infos, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+} // namespace
+
+TEST(SystemPopup, AnOccupiedPlanetLooksLikeAnyUntilTheEnemyIsKnown) {
+    SystemFixture f;
+    auto& star = f.MakeStar(SolarSystemType::YellowDwarf, {TerrestrialPlanet});
+    static_cast<PlanetInfo&>(*star.ListSpatialObjectInfos[1]).IsOccupiedByEnemy = true;
+    f.Open();
+    f.Tap("Body 1");
+    auto& popup = *f.view->ui.PopupSpatialObject;
+    EXPECT_EQ(f.Text("SpaceObjectDescription"), "<descRocky>");
+    EXPECT_TRUE(f.CanTap("OrbitToSpatialObject"));
+    EXPECT_EQ(popup.ui.SpaceObjectName->Style().color, RenderingReference::Look().Green);
+    auto* planet = dynamic_cast<SOPlanet*>(f.view->ListSpatialObjects[1].Get());
+    ASSERT_NE(planet, nullptr);
+    EXPECT_FALSE(planet->uiPlanet.EnemyIcon->ActiveSelf());
+
+    f.player().IsFirstContactBlueViewed = true;
+    f.Reopen();
+    f.Tap("Body 1");
+    EXPECT_EQ(f.Text("SpaceObjectDescription"), "<isEnemy>");
+    EXPECT_EQ(popup.ui.SpaceObjectName->Style().color, RenderingReference::Look().Red);
+    EXPECT_FALSE(f.CanTap("OrbitToSpatialObject")) << "an occupied planet can't be orbited";
+    EXPECT_EQ(f.Text("TextFuel"), "") << "nor is its cost shown";
+    planet = dynamic_cast<SOPlanet*>(f.view->ListSpatialObjects[1].Get());
+    EXPECT_TRUE(planet->uiPlanet.EnemyIcon->ActiveInTree());
+
+    f.Tap("Body 0");
+    EXPECT_TRUE(f.CanTap("OrbitToSpatialObject")) << "the next body's popup has its button again";
+}
+
+TEST(SystemPopup, TheHullWarningShowsForBodiesThatHarmTheShip) {
+    struct Case {
+        std::string body;
+        bool warned;
+    };
+    SystemFixture f;
+    f.MakeStar(SolarSystemType::YellowDwarf, {GasPlanet, TerrestrialPlanet, GardenPlanet, SpaceStation});
+    f.Open();
+    auto& popup = *f.view->ui.PopupSpatialObject;
+    for (const auto& c : std::vector<Case>{{"Body 0", true}, {"Body 1", true}, {"Body 2", false}, {"Body 3", false},
+                                           {"Body 4", false}}) {
+        f.Tap(c.body);
+        EXPECT_EQ(popup.ui.HullIcon->GetNode().ActiveInTree(), c.warned) << c.body;
+        EXPECT_EQ(popup.ui.HullWarning->GetNode().ActiveInTree(), c.warned) << c.body;
+    }
+}
+
+TEST(SystemPopup, TheOrangeGoalsStationHasNoDescriptionButKeepsItsWidth) {
+    SystemFixture f;
+    f.MakeStar(SolarSystemType::YellowDwarf, {SpaceStationLegacy}).IsOrangeObjective = true;
+    f.Open();
+    f.Tap("Body 1");
+    EXPECT_EQ(f.Text("SpaceObjectName"), "<bigStation>");
+    const std::string blanks = f.view->ui.PopupSpatialObject->ui.SpaceObjectDescription->Get();
+    EXPECT_EQ(blanks, std::string(std::string("<bigStation>").size() + 10, ' '));
+
+    f.star->IsOrangeObjective = false;
+    f.Reopen();
+    f.Tap("Body 1");
+    EXPECT_EQ(f.Text("SpaceObjectDescription"), "<descBigStation>");
+}
+
+TEST(SystemPopup, ABlackHoleShowsItsOwnObjectAndIsReportedAtEveryLoad) {
+    {
+        SystemFixture lit;
+        lit.MakeStar(SolarSystemType::YellowDwarf, {GasPlanet});
+        lit.Open();
+        EXPECT_TRUE(lit.view->ui.Star->GetNode().ActiveInTree());
+        EXPECT_FALSE(lit.view->ui.BlackHole->GetNode().ActiveInTree());
+        EXPECT_TRUE(lit.screens.achievements.empty());
+    }
+    SystemFixture f;
+    f.MakeStar(SolarSystemType::BlackHole, {GasPlanet});
+    f.Open();
+    EXPECT_TRUE(f.view->ui.BlackHole->GetNode().ActiveInTree());
+    EXPECT_FALSE(f.view->ui.Star->GetNode().ActiveInTree());
+    EXPECT_EQ(f.view->ListSpatialObjects.front().Get(), f.view->ui.BlackHole.Get());
+    f.Reopen();
+    EXPECT_EQ(f.screens.achievements,
+              (std::vector<AchievementType>{AchievementType::EnterBlackHoleSystem, AchievementType::EnterBlackHoleSystem}));
+    f.Tap("Body 0");
+    EXPECT_EQ(f.Text("SpaceObjectName"), "<blackHole>");
+    EXPECT_EQ(f.Text("SpaceObjectDescription"), "<descBlackHole>");
+}
+
+// A move that ends the run leaves the player on this screen, where the end shows, rather than in a screen that
+// would carry on as if nothing happened.
+TEST(SystemPopup, AnOrbitThatEndsTheRunEntersNoGoalOrDerelict) {
+    struct Case {
+        const char* what;
+        SpatialObjectType body;
+        bool green, orange;
+        const char* entered;
+    };
+    for (const auto& c : std::vector<Case>{{"a derelict", AbandonedSpaceShip, false, false, "Boarding screen"},
+                                           {"the green goal's station", JAStation, true, false, "Green ending"},
+                                           {"the citadel", SpaceStationLegacy, false, true, "Citadel screen"}}) {
+        for (bool runEnds : {false, true}) {
+            SystemFixture f;
+            auto& star = f.MakeStar(SolarSystemType::YellowDwarf, {c.body});
+            star.IsGreenObjective = c.green;
+            star.IsOrangeObjective = c.orange;
+            f.Open();
+            if (runEnds) f.player().Oxygen = 1;
+            LogCapture log;
+            f.Tap("Body 1");
+            f.Tap("OrbitToSpatialObject");
+            if (runEnds) {
+                ASSERT_EQ(f.screens.lastChances, 1) << c.what;
+                f.player().LastChance = 0;
+                f.manager->OkPopupLastChance();
+                ASSERT_EQ(f.player().GameOver, GameOverType::OutOfOxygen) << c.what;
+            }
+            EXPECT_EQ(Logged(log, c.entered), !runEnds) << c.what << (runEnds ? ", run ended" : "");
+            EXPECT_EQ(Logged(log, "End of the run"), runEnds) << c.what;
+            EXPECT_EQ(f.player().IndexOrbitSpatialObject, 1) << c.what;
+        }
+    }
+}
