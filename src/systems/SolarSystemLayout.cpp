@@ -40,6 +40,15 @@ void Around(RectTransform& box, float margin) {
     box.SetOffsets({0, 0}, {0, 0});
 }
 
+Shape& RingShape(Node& parent, const std::string& name) {
+    auto& rect = ui::Child(parent, name);
+    rect.Stretch();
+    auto& shape = rect.Add<Shape>();
+    shape.raycastTarget = false;
+    rect.GetNode().SetActive(false);
+    return shape;
+}
+
 // What every body has: its tap, its selection ring and the two renderings, the ring drawn behind both.
 template <class T>
 T& BodyFrame(Node& parent, const std::string& name) {
@@ -89,8 +98,8 @@ SOStar& StarObject(Node& screen) {
 
 SpatialObject& BlackHoleObject(Node& screen) {
     auto& hole = BodyFrame<SpatialObject>(screen, "BlackHole");
-    Around(Picture(*hole.ui.Render2D, "Glow", "Texture/System/StarHalo.png", Blend::Additive).Box(), 1.2F);
-    Around(Picture(*hole.ui.Render2D, "Disc", "Texture/System/BlackHole.png").Box(), 0.45F);
+    Around(Picture(*hole.ui.Render2D, "Glow", "Texture/System/StarHalo.png", Blend::Additive).Box(), 0.7F);
+    Around(Picture(*hole.ui.Render2D, "Disc", "Texture/System/BlackHole.png").Box(), 0.08F);
     return hole;
 }
 
@@ -105,7 +114,13 @@ void Backdrop(Node& screen, SolarSystemView& view) {
 void SpaceShipMarker(Node& screen, SolarSystemView& view) {
     auto& rect = ui::Child(screen, "SpaceShipMarker");
     rect.Pin(Anchor::Center, {0, -150}, {170, 96});
-    Picture(rect.GetNode(), "Ship", "Texture/System/Marker.png");
+    auto& ship = Picture(rect.GetNode(), "Ship", "");
+    view.ui.SpaceShipPicture = ship;
+    auto& pointer = Picture(rect.GetNode(), "Marker", "Texture/System/Marker.png");
+    pointer.Box().SetAnchors({0.5F, 1}, {0.5F, 1});
+    pointer.Box().SetPivot({0.5F, 0});
+    pointer.Box().SetSize({22, 22});
+    pointer.Box().SetPosition({0, 6});
     rect.Add<MarkerDrift>();
     view.ui.SpaceShipMarker = rect;
 }
@@ -193,22 +208,14 @@ SpatialObject& SolarSystemView::AddBody(SpatialObjectInfo& info, int slot, const
     default: {
         auto& planet = BodyFrame<SOPlanet>(holder, name);
         Node& render = *planet.ui.Render3D;
-        planet.uiPlanet.RingsBack = Picture(render, "RingsBack", "");
+        planet.uiPlanet.RingsBack = RingShape(render, "RingsBack");
         auto& sphere = ui::Child(render, "PlanetSurface").Add<Planet>();
         RectOf(sphere.GetNode()).Stretch();
         sphere.raycastTarget = false;
         sphere.turnSpeed = 0.04F + 0.01F * static_cast<float>(info.Index % 3);
         planet.uiPlanet.PlanetSurface = sphere;
-        planet.uiPlanet.Rings = Picture(render, "Rings", "");
         // The ring passes behind the planet along its far half and in front along its near half.
-        for (auto* rings : {planet.uiPlanet.RingsBack.Get(), planet.uiPlanet.Rings.Get()}) {
-            rings->preserveAspect = false;
-            rings->Box().SetOffsets({0, 0}, {0, 0});
-        }
-        planet.uiPlanet.RingsBack->uv = {0, 0, 1, 0.5F};
-        planet.uiPlanet.RingsBack->Box().SetAnchors({-0.85F, 0.24F}, {1.85F, 0.5F});
-        planet.uiPlanet.Rings->uv = {0, 0.5F, 1, 0.5F};
-        planet.uiPlanet.Rings->Box().SetAnchors({-0.85F, 0.5F}, {1.85F, 0.76F});
+        planet.uiPlanet.Rings = RingShape(render, "Rings");
         auto& enemy = ui::Child(render, "EnemyIcon");
         enemy.Pin(Anchor::TopRight, {6, -6}, {34, 34});
         auto& mark = enemy.Add<Shape>();

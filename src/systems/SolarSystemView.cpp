@@ -8,6 +8,9 @@
 #include "core/GameplayScreens.h"
 #include "core/catalogue/Data.h"
 #include "engine/Log.h"
+#include "engine/files/Assets.h"
+#include "engine/render/Texture.h"
+#include "ship/SpaceShip.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -68,7 +71,8 @@ void SolarSystemView::ShowStar(const Star& star, const SolarSystem* look) {
     auto& info = *star.ListSpatialObjectInfos.front();
     const bool blackHole = star.Type == SolarSystemType::BlackHole;
     const Color mainColor = look ? look->MainColor : Color{1, 1, 1, 1};
-    if (ui.Star) ui.Star->SetRendering(star.Type, star.StarSize, mainColor);
+    if (ui.Star && !blackHole)
+        ui.Star->SetRendering(star.Type, star.StarSize, mainColor, look ? look->Ramp.Reference() : nullptr);
     SpatialObject* shown = blackHole ? ui.BlackHole.Get() : static_cast<SpatialObject*>(ui.Star.Get());
     SpatialObject* hidden = blackHole ? static_cast<SpatialObject*>(ui.Star.Get()) : ui.BlackHole.Get();
     if (hidden) hidden->GetNode().SetActive(false);
@@ -127,6 +131,12 @@ void SolarSystemView::PlaceSpaceShipMarker(const Star& star) {
     else if (selected && player.IndexOrbitSpatialObject != -1)
         slot = player.IndexOrbitSpatialObject - 1;
     slot = std::clamp(slot, 0, kSlotCount - 1);
+    // The player's own ship stands beside the body, its picture when it has one, with the marker under it.
+    if (auto* picture = ui.SpaceShipPicture.Get(); picture && player.SpaceShip) {
+        const std::string path = "Texture/Ships/" + NameOf(player.SpaceShip->Type) + ".png";
+        picture->texture = Assets::Exists(path) ? Texture::Load(path) : nullptr;
+        picture->GetNode().SetActive(picture->texture != nullptr);
+    }
     auto* holder = ui.SpatialObjectsPlaceHolder[static_cast<size_t>(slot)].Get();
     if (!holder) return;
     holder->GetNode().SetActive(true);

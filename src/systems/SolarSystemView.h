@@ -38,6 +38,7 @@ public:
         engine::Ref<SpatialObject> BlackHole;
         std::array<engine::Ref<engine::RectTransform>, kSlotCount> SpatialObjectsPlaceHolder;
         engine::Ref<engine::RectTransform> SpaceShipMarker;
+        engine::Ref<engine::Image> SpaceShipPicture;
         engine::Ref<engine::Image> Backdrop;
         engine::Ref<::PopupSpatialObject> PopupSpatialObject;
     } ui;

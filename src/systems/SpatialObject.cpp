@@ -82,10 +82,11 @@ void SpatialObject::SetSelected(bool selected) {
 
 bool SpatialObject::IsSelected() const { return ui.Selection && ui.Selection->Selected; }
 
-void SOStar::SetRendering(SolarSystemType type, float starSize, Color mainColor) {
+void SOStar::SetRendering(SolarSystemType type, float starSize, Color mainColor, std::shared_ptr<Texture> ramp) {
     light_ = Color::Lerp(Color{1, 1, 1, 1}, mainColor, PercentStarLighting);
     if (auto* sphere = uiStar.Renderer.Get()) {
-        sphere->surface = Texture::Load("Texture/Stars/Surface" + NameOf(type) + ".png");
+        // The star type's own surface, by its record or else by its name.
+        sphere->surface = ramp ? std::move(ramp) : Texture::Load("Texture/Stars/Surface" + NameOf(type) + ".png");
         sphere->color = Color::Lerp(Color{1, 1, 1, 1}, mainColor, 0.25F);
         sphere->atmosphere = mainColor.WithAlpha(0.7F);
     }
@@ -102,6 +103,8 @@ void SOPlanet::SetRendering(PlanetInfo& planet, Color starLight, bool showAtmosp
     sphere->clouds = nullptr;
     for (auto* rings : {uiPlanet.RingsBack.Get(), uiPlanet.Rings.Get()})
         if (rings) rings->GetNode().SetActive(false);
+    auto* back = uiPlanet.RingsBack.Get();
+    auto* front = uiPlanet.Rings.Get();
 
     static const RenderingPlanet3D kNoLook{};
     const auto family = PlanetTypeOf(planet.Type);
@@ -109,15 +112,12 @@ void SOPlanet::SetRendering(PlanetInfo& planet, Color starLight, bool showAtmosp
         PlanetTexture::Instance ? PlanetTexture::Instance->GetRendering(family, planet.IndexRendering) : kNoLook;
     if (planet.Type == SpatialObjectType::GardenPlanet) sphere->clouds = look.Atmosphere.Clouds.Reference();
     if (planet.Type == SpatialObjectType::GasPlanet) {
-        if (const int ring = planet.GetRingId(kRingTextureCount); ring > 0) {
-            auto texture = Texture::Load("Texture/Planets/Rings/Ring" + std::to_string(ring) + ".png");
-            const Color tint = Color::Lerp(Color{0, 0, 0, 1}, starLight, 0.8F);
-            for (auto* rings : {uiPlanet.RingsBack.Get(), uiPlanet.Rings.Get()}) {
-                if (!rings) continue;
-                rings->texture = texture;
-                rings->color = tint;
-                rings->GetNode().SetActive(true);
-            }
+        const int ring = planet.GetRingId(kRingTextureCount);
+        auto strip = ring > 0 ? Texture::Load("Texture/Planets/Rings/Ring" + std::to_string(ring) + ".png") : nullptr;
+        if (strip && back && front) {
+            SweepRings(*strip, Color::Lerp(Color{0, 0, 0, 1}, starLight, 0.8F), *back, *front);
+            back->GetNode().SetActive(true);
+            front->GetNode().SetActive(true);
         }
     }
     sphere->surface = look.InSolarSystem.Reference();
@@ -126,4 +126,41 @@ void SOPlanet::SetRendering(PlanetInfo& planet, Color starLight, bool showAtmosp
     // The record keeps the model's tilt in degrees about a middle of 65; the sphere leans a little either way.
     sphere->tilt = (planet.InitialRotation.x - 65.0F) * 0.6F * std::numbers::pi_v<float> / 180;
     if (auto* enemy = uiPlanet.EnemyIcon.Get()) enemy->SetActive(enemyKnown && planet.IsOccupiedByEnemy);
+}
+
+void SweepRings(const Texture& strip, Color tint, Shape& back, Shape& front) {
+    back.Clear();
+    front.Clear();
+    if (strip.Width() <= 0 || strip.Height() <= 0 || strip.Pixels().empty()) return;
+    // In fractions of the planet's box: the ring spans 1.2 to 2.15 radii, seen from a little above, tilted.
+    constexpr float kInner = 0.6F, kOuter = 1.08F, kSquash = 0.24F, kTilt = -0.26F;
+    constexpr int kBands = 18, kSteps = 28;
+    constexpr float kPi = std::numbers::pi_v<float>;
+    const auto& pixels = strip.Pixels();
+    const int row = strip.Height() / 2;
+    auto at = [&](float radius, float angle) {
+        const float x = radius * std::cos(angle), y = radius * kSquash * std::sin(angle);
+        return ShapePoint{{0.5F + x * std::cos(kTilt) - y * std::sin(kTilt), 0.5F + x * std::sin(kTilt) + y * std::cos(kTilt)},
+                          {0, 0}};
+    };
+    for (int band = 0; band < kBands; ++band) {
+        const float u = (static_cast<float>(band) + 0.5F) / kBands;
+        const int column = std::min(strip.Width() - 1, static_cast<int>(u * static_cast<float>(strip.Width())));
+        const size_t p = (static_cast<size_t>(row) * static_cast<size_t>(strip.Width()) + static_cast<size_t>(column)) * 4;
+        const Color sample{pixels[p] / 255.0F, pixels[p + 1] / 255.0F, pixels[p + 2] / 255.0F, pixels[p + 3] / 255.0F};
+        if (sample.a < 0.03F) continue;
+        const Color color = sample * Color{tint.r, tint.g, tint.b, 1};
+        const float r0 = kInner + (kOuter - kInner) * static_cast<float>(band) / kBands;
+        const float r1 = kInner + (kOuter - kInner) * static_cast<float>(band + 1) / kBands;
+        // Screen y runs down: angles from pi to 2 pi are the far half, above the planet's middle.
+        for (int half = 0; half < 2; ++half) {
+            Shape& shape = half == 0 ? back : front;
+            const float start = half == 0 ? kPi : 0;
+            for (int k = 0; k < kSteps; ++k) {
+                const float a0 = start + kPi * static_cast<float>(k) / kSteps;
+                const float a1 = start + kPi * static_cast<float>(k + 1) / kSteps;
+                shape.AddPolygon({at(r0, a0), at(r1, a0), at(r1, a1), at(r0, a1)}, color);
+            }
+        }
+    }
 }

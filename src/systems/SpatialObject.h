@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "core/Enums.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+class Texture;
 class Image;
 class Planet;
 class RectTransform;
@@ -70,7 +73,8 @@ public:
     float StarSize = 60;
 
     /// Dresses the star for its type and size.
-    void SetRendering(SolarSystemType type, float starSize, engine::Color mainColor);
+    void SetRendering(SolarSystemType type, float starSize, engine::Color mainColor,
+                      std::shared_ptr<engine::Texture> ramp);
     [[nodiscard]] engine::Color LightColor() const { return light_; }
 
 private:
@@ -83,8 +87,8 @@ class SOPlanet final : public SpatialObject {
 public:
     struct UIPlanet {
         engine::Ref<engine::Planet> PlanetSurface;
-        engine::Ref<engine::Image> RingsBack;
-        engine::Ref<engine::Image> Rings;
+        engine::Ref<engine::Shape> RingsBack;
+        engine::Ref<engine::Shape> Rings;
         engine::Ref<engine::Node> EnemyIcon;
     } uiPlanet;
 
@@ -98,3 +102,7 @@ class SOAbandonedSpaceShip final : public SpatialObject {};
 
 /// The four ring textures of gas giants, by ring id - 1.
 inline constexpr int kRingTextureCount = 4;
+
+/// Sweeps a ring's strip (inner edge at its left, outer edge at its right) round a planet as flat bands: the far
+/// half into `back`, drawn behind the planet, the near half into `front`. Both shapes fill the planet's box.
+void SweepRings(const engine::Texture& strip, engine::Color tint, engine::Shape& back, engine::Shape& front);

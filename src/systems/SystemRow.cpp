@@ -93,8 +93,8 @@ void SystemRow::Apply(const Placement& placement) {
         rect.SetSize(glm::vec2(d * DiameterOf(*object->Info)));
     }
     if (auto* marker = screen.ui.SpaceShipMarker.Get()) {
-        marker->SetSize({d * 0.85F, d * 0.48F});
-        marker->SetPosition({0, -(d * 0.5F + 56)});
+        marker->SetSize({d * 1.05F, d * 0.56F});
+        marker->SetPosition({0, -(d * 0.5F + 60)});
     }
 
     if (auto* lines = orbits.Get()) {
