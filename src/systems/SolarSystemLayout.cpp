@@ -12,6 +12,7 @@
 #include "galaxy/Star.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Theme.h"
+#include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
 #include "systems/PopupSpatialObject.h"
 #include "systems/SolarSystemView.h"
@@ -239,10 +240,16 @@ SpatialObject& SolarSystemView::AddBody(SpatialObjectInfo& info, int slot, const
 SolarSystemView& SolarSystemView::Build(Node& canvas) {
     auto& rect = ui::Child(canvas, "SolarSystemView");
     rect.Stretch();
+    // Under the heads-up display and every popup of the canvas.
+    rect.GetNode().SetSiblingIndex(0);
     Node& screen = rect.GetNode();
     auto& view = rect.Add<SolarSystemView>();
     auto& configuration = rect.Add<ViewConfiguration>();
-    configuration.ScreenTransitions.push_back({});
+    // The screen draws its own backdrop, and shows its own ship beside the body it orbits.
+    ScreenTransition record;
+    record.ShowBackground = false;
+    if (View::Instance) record.Button = View::Instance->SolarSystemButton;
+    configuration.ScreenTransitions.push_back(record);
     Backdrop(screen, view);
 
     auto& orbits = ui::Child(screen, "Orbits");
@@ -272,5 +279,6 @@ SolarSystemView& SolarSystemView::Build(Node& canvas) {
     view.ui.PopupSpatialObject = BodyPopup(screen);
     view.ui.PopupSpatialObject->ui.OrbitButton->onClick = HANDLER(view, OrbitToSpatialObject);
     rect.GetNode().SetActive(false);
+    if (View::Instance) View::Instance->SolarSystemScreen = configuration;
     return view;
 }

@@ -98,7 +98,9 @@ void SolarSystemView::EnterGreenEnding() { Log::Info("Green ending not built yet
 void SolarSystemView::EnterStarOrbitView(bool blackHole) {
     Log::Info(blackHole ? "Black-hole orbit screen not built yet" : "Star orbit screen not built yet");
 }
-void SolarSystemView::ShowEndOfRun() { Log::Info("End of the run shown over the star-system screen"); }
+void SolarSystemView::ShowEndOfRun() {
+    if (auto* manager = Manager()) manager->ShowGameOver();
+}
 void SolarSystemView::UpdateAliensObjectives() { Log::Info("Alien escort goals not brought up to date yet"); }
 void SolarSystemView::ShowAlienRaceIndicator(Node& /*planet*/, int alienId) {
     Log::Info("Alien race marker {} not shown yet", alienId);

@@ -35,10 +35,7 @@ const SolarSystem* LookOf(SolarSystemType type) {
 }
 } // namespace
 
-GameplayManager* SolarSystemView::Manager() const {
-    if (auto* manager = GetNode().GetInParents<GameplayManager>()) return manager;
-    return World::Current().SceneRoot().GetInChildren<GameplayManager>(true);
-}
+GameplayManager* SolarSystemView::Manager() const { return GameplayManager::Instance.Get(); }
 
 bool SolarSystemView::IsCurrent() const {
     return View::Instance && View::Instance->CurrentView.Get() == &GetNode();
@@ -145,6 +142,8 @@ void SolarSystemView::PlaceSpaceShipMarker(const Star& star) {
 }
 
 void SolarSystemView::UnloadView() {
+    // The popup belongs to the bodies, which go now.
+    if (ui.PopupSpatialObject && ui.PopupSpatialObject->IsVisible) ui.PopupSpatialObject->Deactivate();
     if (ui.SpaceShipMarker) ui.SpaceShipMarker->GetNode().SetParent(GetNode());
     for (auto& holder : ui.SpatialObjectsPlaceHolder) {
         if (!holder) continue;

@@ -23,6 +23,7 @@
 #include "screens/view/View.h"
 #include "story/AdventureView.h"
 #include "story/AlienDictionnary.h"
+#include "systems/SolarSystemView.h"
 
 using namespace engine;
 
@@ -61,6 +62,7 @@ void BuildGameScene(Node& root) {
     view.Endings = root.AddChild("Endings");
 
     MainView::Build(canvas, manager);
+    SolarSystemView::Build(canvas);
     GalaxyView::Build(root);
     AdventureView::Build(canvas);
 
