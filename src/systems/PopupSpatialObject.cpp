@@ -31,32 +31,50 @@ std::string InterfaceText(const std::string& key) {
 
 std::string PopupSpatialObject::NameKey(const SpatialObjectInfo& info, SolarSystemType starType) {
     switch (info.Type) {
-    case SpatialObjectType::GasPlanet: return "gaseous";
-    case SpatialObjectType::TerrestrialPlanet: return "rockyPlanet";
-    case SpatialObjectType::GardenPlanet: return "gardenPlanet";
-    case SpatialObjectType::SpaceStation: return "station";
-    case SpatialObjectType::AbandonedSpaceShip: return "beacon";
-    case SpatialObjectType::JAStation: return "jaStation";
-    case SpatialObjectType::SpaceStationLegacy: return "bigStation";
-    case SpatialObjectType::Star: break;
+    case SpatialObjectType::GasPlanet:
+        return "gaseous";
+    case SpatialObjectType::TerrestrialPlanet:
+        return "rockyPlanet";
+    case SpatialObjectType::GardenPlanet:
+        return "gardenPlanet";
+    case SpatialObjectType::SpaceStation:
+        return "station";
+    case SpatialObjectType::AbandonedSpaceShip:
+        return "beacon";
+    case SpatialObjectType::JAStation:
+        return "jaStation";
+    case SpatialObjectType::SpaceStationLegacy:
+        return "bigStation";
+    case SpatialObjectType::Star:
+        break;
     }
     auto name = NameOf(starType);
     if (!name.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
     return name;
 }
 
-std::string PopupSpatialObject::DescriptionKey(const SpatialObjectInfo& info, SolarSystemType starType,
-                                               bool orangeGoal, bool& hullAnnounced) {
+std::string PopupSpatialObject::DescriptionKey(const SpatialObjectInfo& info, SolarSystemType starType, bool orangeGoal,
+                                               bool& hullAnnounced) {
     hullAnnounced = false;
     switch (info.Type) {
-    case SpatialObjectType::GasPlanet: hullAnnounced = true; return "descGas";
-    case SpatialObjectType::TerrestrialPlanet: return "descRocky";
-    case SpatialObjectType::GardenPlanet: return "descGarden";
-    case SpatialObjectType::SpaceStation: return "descStation";
-    case SpatialObjectType::AbandonedSpaceShip: return "descBeacon";
-    case SpatialObjectType::JAStation: hullAnnounced = true; return "descJaStation";
-    case SpatialObjectType::SpaceStationLegacy: return orangeGoal ? "" : "descBigStation";
-    case SpatialObjectType::Star: break;
+    case SpatialObjectType::GasPlanet:
+        hullAnnounced = true;
+        return "descGas";
+    case SpatialObjectType::TerrestrialPlanet:
+        return "descRocky";
+    case SpatialObjectType::GardenPlanet:
+        return "descGarden";
+    case SpatialObjectType::SpaceStation:
+        return "descStation";
+    case SpatialObjectType::AbandonedSpaceShip:
+        return "descBeacon";
+    case SpatialObjectType::JAStation:
+        hullAnnounced = true;
+        return "descJaStation";
+    case SpatialObjectType::SpaceStationLegacy:
+        return orangeGoal ? "" : "descBigStation";
+    case SpatialObjectType::Star:
+        break;
     }
     hullAnnounced = true;
     return "desc" + NameOf(starType);
@@ -143,7 +161,8 @@ void PopupSpatialObject::ComputePosition() {
     const float w = engine::Camera::CanvasSize().x;
     const float s = Size().x;
     // Beside the tapped body, but never past either edge of the canvas.
-    const float x = std::clamp(PositionX, s * 0.5F + LeftMarge, std::max(s * 0.5F + LeftMarge, w - s * 0.5F - LeftMarge));
+    const float x =
+        std::clamp(PositionX, s * 0.5F + LeftMarge, std::max(s * 0.5F + LeftMarge, w - s * 0.5F - LeftMarge));
     holder->SetAnchors({0, 1}, {0, 1});
     holder->SetPivot({0.5F, 1});
     holder->SetPosition({x, -LeftMarge});

@@ -17,8 +17,8 @@
 #include "systems/PopupSpatialObject.h"
 #include "systems/SolarSystemView.h"
 #include "systems/SpatialObject.h"
-#include "systems/SystemRow.h"
 #include "systems/SystemIcons.h"
+#include "systems/SystemRow.h"
 
 using namespace engine;
 
@@ -198,7 +198,8 @@ SpatialObject& SolarSystemView::AddBody(SpatialObjectInfo& info, int slot, const
     case SpatialObjectType::SpaceStationLegacy: {
         object = &BodyFrame<SOSpaceStation>(holder, name);
         const bool mausoleum = star.IsOrangeObjective;
-        Picture(*object->ui.Render2D, "Station", mausoleum ? "Texture/System/Mausoleum.png" : "Texture/System/Station.png");
+        Picture(*object->ui.Render2D, "Station",
+                mausoleum ? "Texture/System/Mausoleum.png" : "Texture/System/Station.png");
         break;
     }
     case SpatialObjectType::AbandonedSpaceShip: {

@@ -51,11 +51,16 @@ int SolarSystemView::OrbitDamage() const {
     if (info->Type == SpatialObjectType::GasPlanet) return manager->ComputeDamagesOrbitGasPlanet();
     if (info->Type != SpatialObjectType::Star) return 0;
     switch (star->Type) {
-    case SolarSystemType::BlueGiant: return manager->ComputeDamagesOrbitBlueGiant();
-    case SolarSystemType::NeutronStar: return manager->ComputeDamagesOrbitNeutronStar();
-    case SolarSystemType::RedDwarf: return manager->ComputeDamagesOrbitRedDwarf();
-    case SolarSystemType::BlackHole: return manager->ComputeDamagesOrbitBlackHole();
-    default: return manager->ComputeDamagesOrbitStar();
+    case SolarSystemType::BlueGiant:
+        return manager->ComputeDamagesOrbitBlueGiant();
+    case SolarSystemType::NeutronStar:
+        return manager->ComputeDamagesOrbitNeutronStar();
+    case SolarSystemType::RedDwarf:
+        return manager->ComputeDamagesOrbitRedDwarf();
+    case SolarSystemType::BlackHole:
+        return manager->ComputeDamagesOrbitBlackHole();
+    default:
+        return manager->ComputeDamagesOrbitStar();
     }
 }
 
@@ -71,8 +76,12 @@ void SolarSystemView::ChooseOrbitSpatialObject() {
     switch (info->Type) {
     case SpatialObjectType::GasPlanet:
     case SpatialObjectType::TerrestrialPlanet:
-    case SpatialObjectType::GardenPlanet: EnterOrbitalView(info->Type); break;
-    case SpatialObjectType::SpaceStation: EnterSpaceStationView(); break;
+    case SpatialObjectType::GardenPlanet:
+        EnterOrbitalView(info->Type);
+        break;
+    case SpatialObjectType::SpaceStation:
+        EnterSpaceStationView();
+        break;
     case SpatialObjectType::SpaceStationLegacy:
         if (!star->IsOrangeObjective)
             EnterSpaceStationView();
@@ -81,9 +90,15 @@ void SolarSystemView::ChooseOrbitSpatialObject() {
         else
             EnterCitadelView();
         break;
-    case SpatialObjectType::AbandonedSpaceShip: runEnded ? ShowEndOfRun() : EnterBoardingView(); break;
-    case SpatialObjectType::JAStation: runEnded ? ShowEndOfRun() : EnterGreenEnding(); break;
-    case SpatialObjectType::Star: EnterStarOrbitView(star->Type == SolarSystemType::BlackHole); break;
+    case SpatialObjectType::AbandonedSpaceShip:
+        runEnded ? ShowEndOfRun() : EnterBoardingView();
+        break;
+    case SpatialObjectType::JAStation:
+        runEnded ? ShowEndOfRun() : EnterGreenEnding();
+        break;
+    case SpatialObjectType::Star:
+        EnterStarOrbitView(star->Type == SolarSystemType::BlackHole);
+        break;
     }
 }
 

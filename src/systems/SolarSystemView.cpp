@@ -10,7 +10,6 @@
 #include "engine/Log.h"
 #include "engine/files/Assets.h"
 #include "engine/render/Texture.h"
-#include "ship/SpaceShip.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +19,7 @@
 #include "screens/view/ColorCorrectionEffect.h"
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
+#include "ship/SpaceShip.h"
 #include "systems/PopupSpatialObject.h"
 #include "systems/SpatialObject.h"
 #include "systems/SystemRow.h"
@@ -37,9 +37,7 @@ const SolarSystem* LookOf(SolarSystemType type) {
 
 GameplayManager* SolarSystemView::Manager() const { return GameplayManager::Instance.Get(); }
 
-bool SolarSystemView::IsCurrent() const {
-    return View::Instance && View::Instance->CurrentView.Get() == &GetNode();
-}
+bool SolarSystemView::IsCurrent() const { return View::Instance && View::Instance->CurrentView.Get() == &GetNode(); }
 
 void SolarSystemView::LoadView() {
     auto* manager = Manager();
@@ -79,7 +77,10 @@ void SolarSystemView::ShowStar(const Star& star, const SolarSystem* look) {
         shown->Show();
         ListSpatialObjects.emplace_back(shown);
     }
-    if (ui.Backdrop) ui.Backdrop->color = blackHole ? Color{0.55F, 0.5F, 0.6F, 1} : Color{1, 1, 1, 1};
+    // The backdrop takes a little of the star's light; around a black hole it darkens instead.
+    if (ui.Backdrop)
+        ui.Backdrop->color =
+            blackHole ? Color{0.55F, 0.5F, 0.6F, 1} : Color::Lerp(Color{1, 1, 1, 1}, mainColor, 0.22F).WithAlpha(1);
     if (blackHole && Manager() && Manager()->Achievements)
         Manager()->Achievements->UnlockAchievement(AchievementType::EnterBlackHoleSystem);
 }
@@ -163,8 +164,8 @@ void SolarSystemView::ApplyColorCorrection() {
     if (!look || !View::Instance) return;
     ColorCurves curves;
     curves.saturation = look->Saturation;
-    for (auto [channel, curve] : {std::pair{&curves.red, &look->Red}, {&curves.green, &look->Green},
-                                  {&curves.blue, &look->Blue}}) {
+    for (auto [channel, curve] :
+         {std::pair{&curves.red, &look->Red}, {&curves.green, &look->Green}, {&curves.blue, &look->Blue}}) {
         if (curve->Keys.empty()) continue; // no keys: the channel is left as it is
         channel->resize(256);
         for (int i = 0; i < 256; ++i)
@@ -190,7 +191,8 @@ void SolarSystemView::ShowSelectionOf(SpatialObject& object) {
     if (IsCurrent()) HideSelection();
     if (object.GetNode().ActiveInTree()) object.SetSelected(true);
     player.SelectedSpatialObjectInfo = object.Info;
-    if (ui.PopupSpatialObject && object.ui.Rect) ui.PopupSpatialObject->PositionX = object.ui.Rect->GetRect().Center().x;
+    if (ui.PopupSpatialObject && object.ui.Rect)
+        ui.PopupSpatialObject->PositionX = object.ui.Rect->GetRect().Center().x;
     ShowPopup();
     if (SoundReference::Instance) SoundReference::Instance->PlayTouchPlanet();
 }

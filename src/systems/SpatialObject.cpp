@@ -140,13 +140,15 @@ void SweepRings(const Texture& strip, Color tint, Shape& back, Shape& front) {
     const int row = strip.Height() / 2;
     auto at = [&](float radius, float angle) {
         const float x = radius * std::cos(angle), y = radius * kSquash * std::sin(angle);
-        return ShapePoint{{0.5F + x * std::cos(kTilt) - y * std::sin(kTilt), 0.5F + x * std::sin(kTilt) + y * std::cos(kTilt)},
-                          {0, 0}};
+        return ShapePoint{
+            {0.5F + x * std::cos(kTilt) - y * std::sin(kTilt), 0.5F + x * std::sin(kTilt) + y * std::cos(kTilt)},
+            {0, 0}};
     };
     for (int band = 0; band < kBands; ++band) {
         const float u = (static_cast<float>(band) + 0.5F) / kBands;
         const int column = std::min(strip.Width() - 1, static_cast<int>(u * static_cast<float>(strip.Width())));
-        const size_t p = (static_cast<size_t>(row) * static_cast<size_t>(strip.Width()) + static_cast<size_t>(column)) * 4;
+        const size_t p =
+            (static_cast<size_t>(row) * static_cast<size_t>(strip.Width()) + static_cast<size_t>(column)) * 4;
         const Color sample{pixels[p] / 255.0F, pixels[p + 1] / 255.0F, pixels[p + 2] / 255.0F, pixels[p + 3] / 255.0F};
         if (sample.a < 0.03F) continue;
         const Color color = sample * Color{tint.r, tint.g, tint.b, 1};

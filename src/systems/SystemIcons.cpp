@@ -50,8 +50,8 @@ void Hull(Shape& shape) {
 }
 
 void Warning(Shape& shape) {
-    shape.AddPolygon({{{0.1F, 0.08F}, {0, 0}}, {{0.9F, 0.08F}, {0, 0}}, {{0.7F, 0.66F}, {0, 0}}, {{0.3F, 0.66F}, {0, 0}}},
-                     kProblem);
+    shape.AddPolygon(
+        {{{0.1F, 0.08F}, {0, 0}}, {{0.9F, 0.08F}, {0, 0}}, {{0.7F, 0.66F}, {0, 0}}, {{0.3F, 0.66F}, {0, 0}}}, kProblem);
     shape.AddPolygon({{{0.2F, 0.8F}, {0, 0}}, {{0.8F, 0.8F}, {0, 0}}, {{0.8F, 0.98F}, {0, 0}}, {{0.2F, 0.98F}, {0, 0}}},
                      kProblem);
 }

@@ -20,11 +20,15 @@ namespace {
 // How much of a body of size 1 each kind fills.
 float DiameterOf(const SpatialObjectInfo& info) {
     switch (info.Type) {
-    case SpatialObjectType::SpaceStation: return 0.8F;
-    case SpatialObjectType::AbandonedSpaceShip: return 0.75F;
+    case SpatialObjectType::SpaceStation:
+        return 0.8F;
+    case SpatialObjectType::AbandonedSpaceShip:
+        return 0.75F;
     case SpatialObjectType::SpaceStationLegacy:
-    case SpatialObjectType::JAStation: return 1.0F;
-    default: break;
+    case SpatialObjectType::JAStation:
+        return 1.0F;
+    default:
+        break;
     }
     if (const auto* planet = dynamic_cast<const PlanetInfo*>(&info)) return planet->Size;
     return 1.0F;

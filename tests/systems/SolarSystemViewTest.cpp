@@ -150,8 +150,7 @@ TEST(SystemScreen, TappingTheOrbitedBodyEntersItAgainAtNoCost) {
     EXPECT_EQ(f.player().Oxygen, oxygen);
     EXPECT_EQ(f.player().Hull, hull);
     EXPECT_FALSE(f.PopupShown()) << "no popup: the orbit is entered at once";
-    EXPECT_EQ(std::ranges::count_if(log.infos, [](auto& l) { return l.find("Orbit screen") != std::string::npos; }),
-              1);
+    EXPECT_EQ(std::ranges::count_if(log.infos, [](auto& l) { return l.find("Orbit screen") != std::string::npos; }), 1);
 }
 
 TEST(SystemScreen, WithoutAWorkingReactorNothingIsPaid) {

@@ -18,8 +18,8 @@
 #include "galaxy/PlanetLooksLoader.h"
 #include "galaxy/PlanetTexture.h"
 #include "galaxy/Star.h"
-#include "screens/LanguageDictionary.h"
 #include "screens/FadeToBlack.h"
+#include "screens/LanguageDictionary.h"
 #include "screens/sound/SoundReference.h"
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
@@ -74,10 +74,11 @@ public:
         manager->Player.ComputeBonus();
         // The interface texts that the popup shows, so that a test can read which one it chose.
         auto& interface = (*LanguageDictionary::Instance->dic)["interface"];
-        for (const char* key : {"gaseous", "rockyPlanet", "gardenPlanet", "station", "beacon", "jaStation", "bigStation",
-                                "redDwarf", "yellowDwarf", "blackHole", "descGas", "descRocky", "descGarden",
-                                "descStation", "descBeacon", "descJaStation", "descBigStation", "descRedDwarf",
-                                "descYellowDwarf", "descBlackHole", "isEnemy", "orbit"})
+        for (const char* key :
+             {"gaseous",         "rockyPlanet",   "gardenPlanet", "station",       "beacon",         "jaStation",
+              "bigStation",      "redDwarf",      "yellowDwarf",  "blackHole",     "descGas",        "descRocky",
+              "descGarden",      "descStation",   "descBeacon",   "descJaStation", "descBigStation", "descRedDwarf",
+              "descYellowDwarf", "descBlackHole", "isEnemy",      "orbit"})
             interface[key] = {{"desc", std::string("<") + key + ">"}};
     }
 
@@ -95,7 +96,9 @@ public:
             case SpatialObjectType::SpaceStationLegacy:
                 star->AddSpatialObjectInfo(std::make_unique<SpaceStationInfo>(kind));
                 break;
-            case SpatialObjectType::JAStation: star->AddSpatialObjectInfo(std::make_unique<JAStationInfo>()); break;
+            case SpatialObjectType::JAStation:
+                star->AddSpatialObjectInfo(std::make_unique<JAStationInfo>());
+                break;
             case SpatialObjectType::AbandonedSpaceShip:
                 star->AddSpatialObjectInfo(std::make_unique<SpatialObjectInfo>(kind));
                 break;

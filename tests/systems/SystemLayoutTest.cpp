@@ -19,11 +19,13 @@ Box BoxOf(const nlohmann::json& rect) {
 // From 4:3 to 21:9, the fullest system keeps every body on screen, apart from the others and clear of the popup,
 // and the popup's words fit.
 TEST(SystemLayout, TheFullestSystemHoldsFromFourThirdsToTwentyOneNinths) {
-    for (glm::ivec2 size : {glm::ivec2{800, 600}, glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}}) {
+    for (glm::ivec2 size :
+         {glm::ivec2{800, 600}, glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}}) {
         const std::string what = std::to_string(size.x) + "x" + std::to_string(size.y);
         SystemFixture f(size);
-        f.MakeStar(SolarSystemType::BlueGiant, {TerrestrialPlanet, TerrestrialPlanet, GardenPlanet, GasPlanet,
-                                                TerrestrialPlanet, SpaceStation, AbandonedSpaceShip},
+        f.MakeStar(SolarSystemType::BlueGiant,
+                   {TerrestrialPlanet, TerrestrialPlanet, GardenPlanet, GasPlanet, TerrestrialPlanet, SpaceStation,
+                    AbandonedSpaceShip},
                    136);
         f.Open();
         f.Tap("Body 7");

@@ -12,7 +12,8 @@ using enum SpatialObjectType;
 
 namespace {
 bool Logged(const LogCapture& log, const std::string& part) {
-    return std::ranges::any_of(log.infos, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    return std::ranges::any_of(log.infos,
+                               [&](const std::string& line) { return line.find(part) != std::string::npos; });
 }
 } // namespace
 
@@ -53,8 +54,8 @@ TEST(SystemPopup, TheHullWarningShowsForBodiesThatHarmTheShip) {
     f.MakeStar(SolarSystemType::YellowDwarf, {GasPlanet, TerrestrialPlanet, GardenPlanet, SpaceStation});
     f.Open();
     auto& popup = *f.view->ui.PopupSpatialObject;
-    for (const auto& c : std::vector<Case>{{"Body 0", true}, {"Body 1", true}, {"Body 2", false}, {"Body 3", false},
-                                           {"Body 4", false}}) {
+    for (const auto& c : std::vector<Case>{
+             {"Body 0", true}, {"Body 1", true}, {"Body 2", false}, {"Body 3", false}, {"Body 4", false}}) {
         f.Tap(c.body);
         EXPECT_EQ(popup.ui.HullIcon->GetNode().ActiveInTree(), c.warned) << c.body;
         EXPECT_EQ(popup.ui.HullWarning->GetNode().ActiveInTree(), c.warned) << c.body;
@@ -92,8 +93,8 @@ TEST(SystemPopup, ABlackHoleShowsItsOwnObjectAndIsReportedAtEveryLoad) {
     EXPECT_FALSE(f.view->ui.Star->GetNode().ActiveInTree());
     EXPECT_EQ(f.view->ListSpatialObjects.front().Get(), f.view->ui.BlackHole.Get());
     f.Reopen();
-    EXPECT_EQ(f.screens.achievements,
-              (std::vector<AchievementType>{AchievementType::EnterBlackHoleSystem, AchievementType::EnterBlackHoleSystem}));
+    EXPECT_EQ(f.screens.achievements, (std::vector<AchievementType>{AchievementType::EnterBlackHoleSystem,
+                                                                    AchievementType::EnterBlackHoleSystem}));
     f.Tap("Body 0");
     EXPECT_EQ(f.Text("SpaceObjectName"), "<blackHole>");
     EXPECT_EQ(f.Text("SpaceObjectDescription"), "<descBlackHole>");
