@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Platform.h"
 #include "systems/SystemFixture.h"
 
 using enum SpatialObjectType;
@@ -50,4 +51,52 @@ TEST(SystemLayout, TheFullestSystemHoldsFromFourThirdsToTwentyOneNinths) {
         for (const auto& body : bodies) EXPECT_FALSE(body.Overlaps(orbit)) << what << ": the popup covers a body";
         for (auto& text : look["texts"]) EXPECT_TRUE(text["fits"].get<bool>()) << what << " " << text.dump();
     }
+}
+
+// Without the touch layout the popup stands under the tapped body, but never past an edge of the window.
+TEST(SystemLayout, WithoutTouchThePopupFollowsTheBodyWithinTheWindow) {
+    struct Restore {
+        bool mobile = engine::Platform::Current().mobileLayout;
+        ~Restore() { engine::Platform::Current().mobileLayout = mobile; }
+    } restore;
+    SystemFixture f;
+    engine::Platform::Current().mobileLayout = false;
+    f.MakeStar(SolarSystemType::YellowDwarf, {TerrestrialPlanet, GardenPlanet, GasPlanet, SpaceStation});
+    f.Open();
+    auto centerOf = [&](const std::string& name) {
+        const auto look = f.game->Look();
+        for (auto& control : look["controls"])
+            if (control["name"] == name) {
+                const Box box = BoxOf(control["rect"]);
+                return box.x + box.w / 2;
+            }
+        ADD_FAILURE() << "no " << name;
+        return 0.0F;
+    };
+    auto popupBox = [&] {
+        Box panel{};
+        const auto look = f.game->Look();
+        for (auto& text : look["texts"])
+            if (text["name"] == "SpaceObjectName") panel = BoxOf(text["rect"]);
+        return panel;
+    };
+    const float width = 1280;
+    f.Tap("Body 1");
+    const Box first = popupBox();
+    EXPECT_GT(first.x, 0) << "kept inside the left edge";
+    f.Tap("Body 2");
+    const Box second = popupBox();
+    EXPECT_GT(second.x, first.x) << "it moves along with the body tapped";
+    f.Tap("Body 4");
+    const float orbitRight = [&] {
+        const auto look = f.game->Look();
+        for (auto& control : look["controls"])
+            if (control["name"] == "OrbitToSpatialObject") {
+                const Box box = BoxOf(control["rect"]);
+                return box.x + box.w;
+            }
+        return width + 1;
+    }();
+    EXPECT_LE(orbitRight, width) << "kept inside the right edge";
+    EXPECT_GT(centerOf("Body 4"), centerOf("Body 2"));
 }
