@@ -15,16 +15,15 @@
 #include "galaxy/Star.h"
 #include "screens/LanguageDictionary.h"
 #include "screens/RenderingReference.h"
+#include "story/AlienDictionnary.h"
 #include "systems/SolarSystemView.h"
 
 namespace {
 
-// Every interface text of the popup may name alien words; they are put in the player's words here.
-std::string TranslateGamePhrase(const std::string& text) { return text; }
-
+// Every interface text of the popup may name alien words.
 std::string InterfaceText(const std::string& key) {
     if (!LanguageDictionary::Instance) return key;
-    return TranslateGamePhrase(LanguageDictionary::Instance->GetInterfaceDesc(key));
+    return AlienDictionnary::Translate(LanguageDictionary::Instance->GetInterfaceDesc(key));
 }
 
 } // namespace
