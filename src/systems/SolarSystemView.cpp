@@ -10,7 +10,6 @@
 #include "engine/Log.h"
 #include "engine/files/Assets.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "galaxy/PlanetInfo.h"
@@ -20,6 +19,7 @@
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
 #include "ship/SpaceShip.h"
+#include "systems/BodyLayout.h"
 #include "systems/PopupSpatialObject.h"
 #include "systems/SpatialObject.h"
 #include "systems/SystemRow.h"
@@ -209,4 +209,19 @@ void SolarSystemView::HideSelection() {
     if (index >= ListSpatialObjects.size()) return;
     if (auto* object = ListSpatialObjects[index].Get(); object && object->GetNode().ActiveInTree())
         object->SetSelected(false);
+}
+
+SpatialObject& SolarSystemView::AddBody(SpatialObjectInfo& info, int slot, const Star& star, Color starLight) {
+    Node& holder = ui.SpatialObjectsPlaceHolder[static_cast<size_t>(slot)]->GetNode();
+    SpatialObject& object = bodies::Body(holder, info, star.IsOrangeObjective);
+    if (auto* planet = dynamic_cast<SOPlanet*>(&object)) {
+        auto& record = static_cast<PlanetInfo&>(info);
+        auto* manager = Manager();
+        planet->SetRendering(record, starLight, !GameplayManager::IsMobile(),
+                             manager && manager->IsBlueObjectiveVisible());
+        if (record.IsAlienObjective) ShowAlienRaceIndicator(planet->GetNode(), record.AlienId);
+    }
+    object.Info = &info;
+    object.Show();
+    return object;
 }
