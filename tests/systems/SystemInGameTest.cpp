@@ -2,8 +2,10 @@
 
 #include "TestGame.h"
 #include "core/GameplayManager.h"
+#include "core/catalogue/Data.h"
 #include "galaxy/AbandonnedSpaceShipInfo.h"
 #include "galaxy/Star.h"
+#include "screens/LanguageDictionary.h"
 
 namespace {
 
@@ -26,9 +28,17 @@ TEST(SystemInGame, TheSystemButtonOpensTheStartStarsSystem) {
         EXPECT_TRUE(game->CanTap("Body " + std::to_string(k))) << k;
     EXPECT_TRUE(star->IsVisited);
 
+    // A body's words may name an alien word, which the popup shows in the alien's spelling until it is learnt.
+    const std::string word = Data::Instance->Words.front().Human;
+    (*LanguageDictionary::Instance->dic)["interface"]["descStation"] = {{"desc", "Kept by the [" + word + "]"}};
     game->Tap("Body 1");
     game->Wait(0.5);
     EXPECT_TRUE(Has(game->Popups(), "PopupSpatialObject"));
+    std::string description;
+    for (const auto look = game->Look(); auto& text : look["texts"])
+        if (text["name"] == "SpaceObjectDescription") description = text["text"];
+    EXPECT_EQ(description.rfind("Kept by the ", 0), 0U) << description;
+    EXPECT_EQ(description.find('['), std::string::npos) << description;
     EXPECT_TRUE(game->CanTap("OrbitToSpatialObject"));
     game->Tap("ShowGalaxyView");
     game->Wait(1.5);
