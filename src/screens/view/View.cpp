@@ -52,10 +52,11 @@ void View::OnFirstFrame() {
 }
 
 void View::InitGame() {
-    auto& manager = *GameplayManager::Instance;
     if (SolarSystemScreen) SolarSystemScreen->GetNode().SetActive(false);
     if (AdventureScreen) AdventureScreen->GetNode().SetActive(false);
-    if (!GalaxyView || !Data::Instance) return;
+    // A registry without a map or a manager holds screens but no run (the screens' own tests build such).
+    if (!GalaxyView || !Data::Instance || !GameplayManager::Instance) return;
+    auto& manager = *GameplayManager::Instance;
     RunScene run{manager.Player, *GalaxyView, manager.Parameters, manager.EmbryoIds, *Data::Instance};
     if (const LoadResult result = SaveManager::LoadGame(run); !result.Loaded()) {
         // Nothing of a file that fails is laid over the run: the player is told, and the menu offers the rest.
