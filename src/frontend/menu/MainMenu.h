@@ -46,6 +46,8 @@ public:
     void QuitGame();
     /// After the fade of the quit road.
     void LoadSplashScreen();
+    /// The game's page on the community forum, when the build names one.
+    void ShowForum();
 
 protected:
     void OnEnable() override { Instance = this; }
@@ -53,6 +55,9 @@ protected:
     void OnFrame() override;
 
 private:
-    bool escapeTakenByPopup_ = false;
+    /// A run is being started or the game left: the menu takes no more keys.
+    [[nodiscard]] bool Leaving() const;
+
+    bool escapeDownHere_ = false;
     std::string _levelToLad;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameplayManager.h"
+#include "engine/App.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Buttons.h"
 #include "engine/platform/Platform.h"
@@ -38,6 +39,20 @@ bool Leads(const Ref<ViewConfiguration>& screen) { return static_cast<bool>(scre
 bool MapScrolling() { return GalaxyView::Instance && GalaxyView::Instance->StartTimeScrollingToStar != -1; }
 } // namespace
 
+void MainView::OnEnable() {
+    Instance = this;
+    pauseListener_ = InputHub::Current().Listen([this](const InputEvent& event) {
+        if (auto* pause = std::get_if<ApplicationPaused>(&event); pause && pause->paused) OnApplicationPause();
+    });
+}
+
+void MainView::OnDisable() { InputHub::Current().Forget(pauseListener_); }
+
+void MainView::OnApplicationPause() {
+    const bool pauseShown = ui.PausePanel && ui.PausePanel->IsVisible;
+    if (!pauseShown && ui.PauseButton && ui.PauseButton->ActiveSelf()) ShowPausePanel();
+}
+
 void MainView::OnFirstFrame() {
     if (GameplayManager::Instance) GameplayManager::Instance->ChangeFont();
 }
@@ -45,7 +60,8 @@ void MainView::OnFirstFrame() {
 void MainView::OnFrame() {
     const bool scrolling = MapScrolling();
     if (ui.PauseButton) ui.PauseButton->SetActive(!scrolling);
-    const bool popupOpen = PopupManager::Instance && PopupManager::Instance->RemainsModalPopups;
+    // A popup that the same Escape closes still lies under the backdrop this frame: the key was its.
+    const bool popupOpen = PopupManager::Instance && PopupManager::Instance->HoldsModalPopup();
     const bool pauseShown = ui.PausePanel && ui.PausePanel->IsVisible;
     if (Buttons::Current().GetButtonDown("Escape") && !popupOpen && !pauseShown && !scrolling) ShowPausePanel();
 }
@@ -174,7 +190,8 @@ void MainView::ShowSavedByCocoon() {
 }
 
 void MainView::ShowEnd(const char* titleKey, const char* textKey) {
-    if (!ui.PopupEnd) return;
+    // Every screen change asks again while the end is being told: it is told once.
+    if (!ui.PopupEnd || ui.PopupEnd->IsVisible) return;
     auto& words = *LanguageDictionary::Instance;
     if (ui.EndOfAdventureTitle) ui.EndOfAdventureTitle->Set(words.GetInterfaceDesc(titleKey, {}));
     if (ui.EndOfAdventureText) ui.EndOfAdventureText->Set(words.GetInterfaceDesc(textKey, {}));

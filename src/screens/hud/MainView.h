@@ -16,7 +16,7 @@ class Popup;
 /// The heads-up display of the game scene: the three gauges, the three main buttons that lead to the map, the
 /// star system and the ship, the pause panel, the end-of-run and revival notices, the mark that says the run was
 /// saved, and the broken-ship warning. Screen changes show and hide its buttons; Escape opens the pause panel
-/// when nothing else wants the key.
+/// when nothing else wants the key, and so does the game going to the background.
 class MainView final : public engine::Component {
 public:
     struct GaugeLook {
@@ -90,11 +90,15 @@ public:
     void ShowSteamForum();
 
 protected:
-    void OnEnable() override { Instance = this; }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
 private:
+    /// The platform sent the game to the background: the player comes back to the pause panel.
+    void OnApplicationPause();
+    int pauseListener_ = 0;
     void ShowEnd(const char* titleKey, const char* textKey);
     engine::Routine HideProgressIndicator();
     engine::Routine hideProgressIndicator_;
