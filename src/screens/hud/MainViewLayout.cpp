@@ -29,9 +29,10 @@ namespace {
 
 // The gauges take the room left of the main buttons: at their ease on a wide window, closer together on a
 // square one, never under the buttons.
-constexpr float kBarWidth = 110;
-constexpr float kGaugeWidth = 218;
-constexpr float kGaugeRoomyWidth = 268;
+constexpr float kBarWidth = 100;
+constexpr float kGaugeWidth = 210;
+constexpr float kGaugeRoomyWidth = 240;
+constexpr float kGaugeSpacing = 12;
 constexpr float kButtonsRoom = 376; // from the right edge: the three main buttons, the pause button and a gap
 constexpr float kButtonStep = 84;
 constexpr float kShipButtonRight = -110;
@@ -287,8 +288,8 @@ MainView& MainView::Build(Node& canvas, GameplayManager& manager) {
     Node& node = rect.GetNode();
 
     auto& gauges = ui::Child(node, "Gauges");
-    gauges.SetAnchors({0, 1}, {1, 1}).SetOffsets({36, -78}, {-kButtonsRoom, -22});
-    gauges.Add<Row>(Row::Options{.stretchCross = true});
+    gauges.SetAnchors({0, 0}, {1, 0}).SetOffsets({36, 22}, {-kButtonsRoom, 78});
+    gauges.Add<Row>(Row::Options{.spacing = kGaugeSpacing, .stretchCross = true});
     AddGauge(gauges.GetNode(), registry, hud.ui.Fuel, SpaceShipResourceType::Fuel, "Fuel", "fuel");
     AddGauge(gauges.GetNode(), registry, hud.ui.Oxygen, SpaceShipResourceType::Oxygen, "Oxygen", "oxygen");
     AddGauge(gauges.GetNode(), registry, hud.ui.Hull, SpaceShipResourceType::Hull, "Hull", "hull");
