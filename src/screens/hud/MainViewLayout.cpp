@@ -254,6 +254,7 @@ void PausePanel(Node& canvas, MainView& view, GameplayManager& manager) {
     version.SetAlign(HAlign::Right, VAlign::Middle);
     view.ui.NumeroBuild = version;
     popup.EscapeButton = resume;
+    popup.ValidateButton = resume;
     view.ui.PausePanel = popup;
 }
 

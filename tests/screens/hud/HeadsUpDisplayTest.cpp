@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "core/GameplayManager.h"
+#include "engine/input/InputEvent.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "galaxy/map/GalaxyView.h"
+#include "screens/FadeToBlack.h"
+#include "screens/hud/HudGame.h"
+#include "screens/hud/MainView.h"
+#include "screens/popup/Popup.h"
+#include "screens/view/View.h"
+#include "screens/view/ViewConfiguration.h"
+
+namespace {
+constexpr double kFrame = PlaytestDriver::kFrame;
+
+ViewConfiguration* Current() { return View::Instance->CurrentViewConfiguration.Get(); }
+
+/// The map with stand-ins for the star system and the ship, and all three main buttons shown.
+struct ThreeScreens {
+    std::unique_ptr<TestGame> game = OnTheMap();
+    ViewConfiguration& map = *View::Instance->GalaxyScreen;
+    ViewConfiguration& system = StandInScreen("SolarSystem");
+    ViewConfiguration& ship = StandInScreen("SpaceShip");
+
+    ThreeScreens() {
+        MainView::Instance->ShowButtons();
+        game->Wait(1);
+    }
+    /// Presses the key, then lets `seconds` pass from the frame of the press.
+    void PressThenWait(const std::string& key, double seconds) {
+        game->Key(key);
+        game->Wait(seconds - 2 * kFrame);
+    }
+};
+} // namespace
+
+TEST(Shortcuts, ASecondShortcutHalfASecondAfterTheFirstIsIgnoredAndOneAfterSevenTenthsIsTaken) {
+    ThreeScreens s;
+    s.PressThenWait("2", 0.5);
+    ASSERT_EQ(Current(), &s.system);
+    s.PressThenWait("3", 0.2);
+    EXPECT_EQ(Current(), &s.system) << "0.5 s after the last shortcut";
+    s.game->Key("3");
+    EXPECT_EQ(Current(), &s.ship) << "0.7 s after the last shortcut; the ignored one did not count";
+}
+
+TEST(Shortcuts, NoneIsTakenDuringAFadeUnderAModalPopupForAHiddenButtonOrDuringAJump) {
+    ThreeScreens s;
+    View::Instance->FadeToBlack->StartFadeToBlack({});
+    s.PressThenWait("2", 1);
+    EXPECT_EQ(Current(), &s.map) << "during a fade";
+
+    s.game->Tap("ShowPausePanel");
+    s.game->Wait(0.5);
+    s.PressThenWait("2", 0.1);
+    EXPECT_EQ(Current(), &s.map) << "under the pause panel";
+    s.game->Key("Escape");
+    s.game->Wait(0.5);
+    ASSERT_TRUE(s.game->Popups().empty());
+
+    MainView::Instance->ChangeSolarSystemButtonVisibility(false);
+    s.PressThenWait("2", 0.1);
+    EXPECT_EQ(Current(), &s.map) << "for a hidden button, though its screen is not the current one";
+    MainView::Instance->ChangeSolarSystemButtonVisibility(true);
+
+    GalaxyView::Instance->_isTravelling = true;
+    s.PressThenWait("2", 0.7);
+    EXPECT_EQ(Current(), &s.map) << "during a jump";
+    GalaxyView::Instance->_isTravelling = false;
+
+    s.PressThenWait("2", 0.1);
+    EXPECT_EQ(Current(), &s.system) << "once nothing stands in the way";
+}
+
+TEST(Shortcuts, OneToTheCurrentScreenDoesNothingAndDoesNotDelayTheNext) {
+    ThreeScreens s;
+    s.PressThenWait("2", 0.7);
+    ASSERT_EQ(Current(), &s.system);
+    s.game->Key("2");
+    EXPECT_EQ(Current(), &s.system);
+    s.game->Key("3");
+    EXPECT_EQ(Current(), &s.ship) << "the press on the current screen was no shortcut";
+}
+
+TEST(Shortcuts, ValidationPressesTheScreensConfirmButtonButNotUnderAModalPopup) {
+    ThreeScreens s;
+    int pressed = 0;
+    engine::Button* button = nullptr;
+    {
+        engine::World::BuildScope build;
+        auto& rect = engine::ui::Child(s.system.GetNode(), "Confirm");
+        rect.Pin(engine::Anchor::Center, {0, 0}, {100, 60});
+        button = &rect.Add<engine::Button>(engine::Action<>([&] { ++pressed; }));
+    }
+    s.system.ScreenTransitions.front().ValidationButton = *button;
+    s.game->Key("Return");
+    EXPECT_EQ(pressed, 0) << "the map has no confirm button";
+    s.PressThenWait("2", 0.5);
+    ASSERT_EQ(Current(), &s.system);
+    s.game->Key("Return");
+    EXPECT_EQ(pressed, 1);
+    s.game->Tap("ShowPausePanel");
+    s.game->Wait(0.5);
+    s.game->Key("Return");
+    EXPECT_EQ(pressed, 1) << "Return belongs to the pause panel";
+    s.game->Wait(0.5);
+    EXPECT_TRUE(s.game->Popups().empty()) << "and resumed the run";
+}
+
+TEST(PausePanel, EscapeOpensItButNotWhenTheSameEscapeClosesAPopup) {
+    auto game = OnTheMap();
+    game->Key("Escape");
+    game->Wait(0.5);
+    ASSERT_EQ(game->Popups(), std::vector<std::string>{"PausePanel"});
+    game->Tap("GiveUp");
+    game->Wait(0.5);
+    ASSERT_EQ(game->Popups(), (std::vector<std::string>{"PausePanel", "PopupConfirmAction"}));
+
+    game->Key("Escape");
+    game->Wait(0.5);
+    EXPECT_EQ(game->Popups(), std::vector<std::string>{"PausePanel"}) << "Escape closed the question only";
+    game->Key("Escape");
+    game->Wait(0.5);
+    EXPECT_TRUE(game->Popups().empty()) << "Escape closed the pause panel and did not open it again";
+    EXPECT_EQ(GameplayManager::Instance->Player.GameOver, GameOverType::None);
+}
+
+TEST(PausePanel, GivingUpCanBeChosenOnlyInARunThatGoesOn) {
+    auto game = OnTheMap();
+    auto& player = GameplayManager::Instance->Player;
+    struct Case {
+        const char* what;
+        bool tutorial;
+        GameOverType end;
+        bool canGiveUp;
+    };
+    for (const Case& c : {Case{"a run", false, GameOverType::None, true},
+                          Case{"the tutorial", true, GameOverType::None, false},
+                          Case{"a run out of oxygen", false, GameOverType::OutOfOxygen, false},
+                          Case{"a run that reached an ending", false, GameOverType::GreenEnding, false}}) {
+        player.IsPlayingTutorial = c.tutorial;
+        player.GameOver = c.end;
+        game->Tap("ShowPausePanel");
+        game->Wait(0.5);
+        EXPECT_EQ(game->CanTap("GiveUp"), c.canGiveUp) << c.what;
+        EXPECT_TRUE(game->CanTap("HidePausePanel")) << c.what;
+        game->Tap("HidePausePanel");
+        game->Wait(0.5);
+    }
+}
+
+TEST(PausePanel, OpensWhenTheGameGoesToTheBackgroundUnlessTheMapIsScrolling) {
+    auto game = OnTheMap();
+    auto& platform = game->Driver().Platform();
+    platform.Queue(engine::ApplicationPaused{false});
+    game->Wait(0.5);
+    EXPECT_TRUE(game->Popups().empty()) << "coming back opens nothing";
+
+    platform.Queue(engine::ApplicationPaused{true});
+    game->Wait(0.5);
+    EXPECT_EQ(game->Popups(), std::vector<std::string>{"PausePanel"});
+    platform.Queue(engine::ApplicationPaused{true});
+    game->Wait(0.5);
+    EXPECT_EQ(game->Popups(), std::vector<std::string>{"PausePanel"}) << "shown once";
+    game->Tap("HidePausePanel");
+    game->Wait(0.5);
+
+    GalaxyView::Instance->StartTimeScrollingToStar = engine::Now();
+    game->Wait(kFrame);
+    platform.Queue(engine::ApplicationPaused{true});
+    game->Wait(0.2);
+    EXPECT_TRUE(game->Popups().empty()) << "the pause button is away while the map scrolls to a star";
+    GalaxyView::Instance->StartTimeScrollingToStar = -1;
+}
+
+TEST(PausePanel, FitsAndTakesTapsAtEveryWindowShape) {
+    for (glm::ivec2 size : {glm::ivec2{800, 600}, {1280, 720}, {2560, 1080}}) {
+        auto game = OnTheMap(size);
+        game->Tap("ShowPausePanel");
+        game->Wait(0.5);
+        const auto screen = game->Look();
+        for (auto& text : screen["texts"])
+            EXPECT_TRUE(text["fits"].get<bool>()) << size.x << "x" << size.y << " " << text.dump();
+        for (const char* control : {"HidePausePanel", "GiveUp", "BackToMainMenu", "QuitGame"})
+            EXPECT_TRUE(game->CanTap(control)) << size.x << "x" << size.y << " " << control;
+    }
+}
