@@ -4,6 +4,8 @@
 
 #include "TestGame.h"
 #include "core/GameplayManager.h"
+#include "engine/input/InputEvent.h"
+#include "engine/platform/Platform.h"
 
 TEST(Splash, GivesWayToTheTitleScreen) {
     TestGame game;
@@ -128,4 +130,28 @@ TEST(TitleScreen, HoldsAtEveryWindowShape) {
             EXPECT_TRUE(text["fits"].get<bool>()) << size.x << "x" << size.y << " " << text.dump();
         EXPECT_TRUE(game.CanTap("QuitGame")) << size.x << "x" << size.y;
     }
+}
+
+TEST(TitleScreen, EscapeAsksNothingWhileARunStartsNorWhenItWentDownInTheGame) {
+    auto game = TestGame::AtTitle();
+    game->Tap("QuickGame");
+    game->Key("Escape");
+    EXPECT_TRUE(game->Popups().empty()) << "the fade toward the run has begun";
+    for (int i = 0; i < 30 && game->Scene() != "6_GameScene"; ++i) game->Wait(0.1);
+    game->Wait(1);
+    ASSERT_EQ(game->Scene(), "6_GameScene");
+
+    auto& platform = game->Driver().Platform();
+    platform.Queue(engine::KeyDown{"Escape", false});
+    game->Wait(PlaytestDriver::kFrame);
+    GameplayManager::Instance->BackToMainMenuImmediate();
+    game->Wait(0.5);
+    ASSERT_EQ(game->Scene(), "2_MainMenuConsole");
+    platform.Queue(engine::KeyUp{"Escape"});
+    game->Wait(0.5);
+    EXPECT_TRUE(game->Popups().empty()) << "the key went down in the game";
+
+    game->Key("Escape");
+    game->Wait(0.3);
+    EXPECT_EQ(game->Popups(), std::vector<std::string>{"PopupConfirmAction"}) << "a press of the menu's own";
 }

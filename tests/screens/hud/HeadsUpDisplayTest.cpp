@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/GameplayManager.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "galaxy/map/GalaxyView.h"
 #include "screens/FadeToBlack.h"
 #include "screens/hud/HudGame.h"
@@ -188,4 +191,51 @@ TEST(PausePanel, FitsAndTakesTapsAtEveryWindowShape) {
         for (const char* control : {"HidePausePanel", "GiveUp", "BackToMainMenu", "QuitGame"})
             EXPECT_TRUE(game->CanTap(control)) << size.x << "x" << size.y << " " << control;
     }
+}
+
+namespace {
+float SavedMarkAlpha() { return MainView::Instance->ui.ProgressSavedText->tint.a; }
+} // namespace
+
+TEST(SavedMark, ShowsAfterASaveAndASecondSaveWithinFourSecondsRestartsItsWait) {
+    auto game = OnTheMap();
+    auto& manager = *GameplayManager::Instance;
+    game->Wait(5);
+    ASSERT_EQ(SavedMarkAlpha(), 0) << "nothing saved for a while";
+    ASSERT_TRUE(manager.SaveGame());
+    game->Wait(0.6);
+    EXPECT_EQ(SavedMarkAlpha(), 1);
+    game->Wait(2.4);
+    ASSERT_TRUE(manager.SaveGame());
+    game->Wait(2);
+    EXPECT_GT(SavedMarkAlpha(), 0) << "five seconds after the first save, two after the second";
+    game->Wait(2.1);
+    EXPECT_EQ(SavedMarkAlpha(), 0) << "gone four seconds after the last save";
+}
+
+TEST(SavedMark, AFailedSaveIsLoggedShowsNoMarkAndIsToldOnce) {
+    auto game = OnTheMap();
+    auto& manager = *GameplayManager::Instance;
+    game->Wait(5);
+    (void)game->Look(); // the errors so far
+    // A folder where the run's file should be: nothing can be written over it.
+    const auto file = game->Home() / "Brenvo Studio" / "VastrineVexilEdition" / "vastrinevexil.sav";
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directories(file / "in the way");
+
+    EXPECT_FALSE(manager.SaveGame());
+    game->Wait(0.6);
+    EXPECT_EQ(SavedMarkAlpha(), 0);
+    auto screen = game->Look();
+    EXPECT_FALSE(screen["errors"].empty()) << "the failure is logged";
+    EXPECT_EQ(screen["popups"], std::vector<std::string>{"Popup"});
+    game->Tap("HidePopup");
+    game->Wait(0.5);
+
+    EXPECT_FALSE(manager.SaveGame());
+    game->Wait(0.6);
+    screen = game->Look();
+    EXPECT_FALSE(screen["errors"].empty()) << "every failure is logged";
+    EXPECT_TRUE(screen["popups"].empty()) << "the player was told already";
+    EXPECT_EQ(SavedMarkAlpha(), 0);
 }
