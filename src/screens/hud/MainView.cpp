@@ -15,6 +15,7 @@
 #include "galaxy/map/GalaxyView.h"
 #include "screens/LanguageDictionary.h"
 #include "screens/RenderingReference.h"
+#include "screens/kit/Theme.h"
 #include "screens/popup/Popup.h"
 #include "screens/popup/PopupManager.h"
 #include "screens/view/View.h"
@@ -207,12 +208,15 @@ void MainView::HideSpaceshipBreakedIcon() {
 }
 
 void MainView::UpdateBlackHoleRendering() {
+    // Over the black hole's light sky the gauges turn inside out: dark pictures and names, light numbers.
     const bool inverted = GameplayManager::Instance && GameplayManager::Instance->IsInBlackHoleMode;
+    const Color picture = inverted ? theme::Space : theme::Ink;
+    const Color number = inverted ? theme::Ink : theme::Space;
     for (GaugeLook* gauge : {&ui.Fuel, &ui.Oxygen, &ui.Hull}) {
-        for (auto& image : {gauge->Icon, gauge->PercentageBackground})
-            if (image) image->blend = inverted ? Blend::Invert : Blend::Alpha;
-        if (gauge->Text) gauge->Text->tint = inverted ? Color{0, 0, 0, 1} : Color{};
-        if (gauge->Value) gauge->Value->tint = inverted ? Color{1, 1, 1, 1} : Color{};
+        if (gauge->Icon) gauge->Icon->color = picture;
+        if (gauge->PercentageBackground) PaintTag(*gauge->PercentageBackground, picture);
+        if (gauge->Text) gauge->Text->SetColor(picture);
+        if (gauge->Value) gauge->Value->SetColor(number);
     }
 }
 

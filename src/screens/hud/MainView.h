@@ -8,7 +8,9 @@ class Animator;
 class Button;
 class CanvasGroup;
 class Image;
+class Shape;
 class Text;
+struct Color;
 } // namespace engine
 class GameplayManager;
 class Popup;
@@ -22,7 +24,7 @@ public:
     struct GaugeLook {
         engine::Ref<engine::Text> Text;
         engine::Ref<engine::Image> Icon;
-        engine::Ref<engine::Image> PercentageBackground;
+        engine::Ref<engine::Shape> PercentageBackground;
         engine::Ref<engine::Text> Value;
     };
     struct UI {
@@ -86,6 +88,8 @@ public:
     void HideSpaceshipBreakedIcon();
     /// The gauges' colours turn inside out while the map is in black-hole mode.
     void UpdateBlackHoleRendering();
+    /// The tag under a gauge's number, in `color`.
+    static void PaintTag(engine::Shape& tag, engine::Color color);
     /// The game's page on the community forum, when the build names one.
     void ShowSteamForum();
 
@@ -98,8 +102,9 @@ protected:
 private:
     /// The platform sent the game to the background: the player comes back to the pause panel.
     void OnApplicationPause();
-    int pauseListener_ = 0;
     void ShowEnd(const char* titleKey, const char* textKey);
     engine::Routine HideProgressIndicator();
+
     engine::Routine hideProgressIndicator_;
+    int pauseListener_ = 0;
 };

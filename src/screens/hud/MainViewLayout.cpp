@@ -52,13 +52,14 @@ Image& Icon(Node& parent, const std::string& name, const std::string& picture, g
 Animator& WarningBeat(Node& node, Image& icon) {
     auto& anim = node.Add<Animator>();
     auto& layer = anim.Layer("Base");
-    auto color = bind::Member<Graphic, Color>(icon, &Graphic::color);
-    const Color problem = RenderingReference::Look().ColorProblem;
-    layer.AddState(Clip("Calm").Track(color, {{0, theme::Ink}}));
-    layer.AddState(Clip("Warning", 1.6)
-                       .Track(color, {{0, theme::Ink}, {0.4, problem}, {1.2, problem}, {1.6, theme::Ink}},
-                              Ease::InOutSine)
-                       .Loop());
+    // On the tint, so that the icon's own colour stays free for the black hole's inverted look.
+    auto tint = bind::Member<Graphic, Color>(icon, &Graphic::tint);
+    const Color problem = RenderingReference::Look().ColorProblem, plain{1, 1, 1, 1};
+    layer.AddState(Clip("Calm").Track(tint, {{0, plain}}));
+    layer.AddState(
+        Clip("Warning", 1.6)
+            .Track(tint, {{0, plain}, {0.4, problem}, {1.2, problem}, {1.6, plain}}, Ease::InOutSine)
+            .Loop());
     layer.AddTransition("Calm", "Warning").IfFlag("Warning", true);
     layer.AddTransition("Warning", "Calm").IfFlag("Warning", false);
     return anim;
@@ -96,8 +97,8 @@ Gauge& AddGauge(Node& row, View& view, MainView::GaugeLook& look, SpaceShipResou
     auto& tag = ui::Child(node, "Tag");
     tag.Pin(Anchor::TopLeft, {tagX, 10}, {56, 38});
     auto& tagBody = tag.Add<Shape>();
-    tagBody.AddCutRect(8, TopRightCorner | BottomLeftCorner, theme::Ink);
-    look.PercentageBackground = tag.Add<Image>(Color{0, 0, 0, 0});
+    MainView::PaintTag(tagBody, theme::Ink);
+    look.PercentageBackground = tagBody;
     look.Value = kit::Caption(tag.GetNode(), "Value", "100", 24, kit::Face::Title, theme::Space);
     look.Value->Box().Stretch();
     look.Value->SetAlign(HAlign::Center, VAlign::Middle).SetWrap(false);
@@ -275,6 +276,11 @@ void UnlockNotice(Node& canvas, View& registry) {
 }
 
 } // namespace
+
+void MainView::PaintTag(Shape& tag, Color color) {
+    tag.Clear();
+    tag.AddCutRect(8, TopRightCorner | BottomLeftCorner, color);
+}
 
 MainView& MainView::Build(Node& canvas, GameplayManager& manager) {
     View& registry = *View::Instance;

@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "galaxy/map/GalaxyView.h"
@@ -24,12 +25,14 @@ ViewConfiguration* Current() { return View::Instance->CurrentViewConfiguration.G
 
 /// The map with stand-ins for the star system and the ship, and all three main buttons shown.
 struct ThreeScreens {
-    std::unique_ptr<TestGame> game = OnTheMap();
-    ViewConfiguration& map = *View::Instance->GalaxyScreen;
-    ViewConfiguration& system = StandInScreen("SolarSystem");
-    ViewConfiguration& ship = StandInScreen("SpaceShip");
+    std::unique_ptr<TestGame> game;
+    ViewConfiguration& map;
+    ViewConfiguration& system;
+    ViewConfiguration& ship;
 
-    ThreeScreens() {
+    explicit ThreeScreens(glm::ivec2 size = {1280, 720})
+        : game(OnTheMap(size)), map(*View::Instance->GalaxyScreen), system(StandInScreen("SolarSystem")),
+          ship(StandInScreen("SpaceShip")) {
         MainView::Instance->ShowButtons();
         game->Wait(1);
     }
@@ -238,4 +241,52 @@ TEST(SavedMark, AFailedSaveIsLoggedShowsNoMarkAndIsToldOnce) {
     EXPECT_FALSE(screen["errors"].empty()) << "every failure is logged";
     EXPECT_TRUE(screen["popups"].empty()) << "the player was told already";
     EXPECT_EQ(SavedMarkAlpha(), 0);
+}
+
+TEST(Gauges, TurnInsideOutInBlackHoleModeAndBackOutsideIt) {
+    auto game = OnTheMap();
+    auto& hud = *MainView::Instance;
+    auto& manager = *GameplayManager::Instance;
+    const auto fuel = hud.ui.Fuel;
+    const engine::Color light = fuel.Text->Style().color, dark = fuel.Value->Style().color;
+    ASSERT_NE(light, dark);
+    manager.IsInBlackHoleMode = true;
+    hud.UpdateBlackHoleRendering();
+    for (const auto* gauge : {&hud.ui.Fuel, &hud.ui.Oxygen, &hud.ui.Hull}) {
+        EXPECT_EQ(gauge->Text->Style().color, dark) << "names turn dark";
+        EXPECT_EQ(gauge->Value->Style().color, light) << "numbers turn light";
+        EXPECT_EQ(gauge->Icon->color, dark);
+    }
+    manager.IsInBlackHoleMode = false;
+    hud.UpdateBlackHoleRendering();
+    for (const auto* gauge : {&hud.ui.Fuel, &hud.ui.Oxygen, &hud.ui.Hull}) {
+        EXPECT_EQ(gauge->Text->Style().color, light);
+        EXPECT_EQ(gauge->Value->Style().color, dark);
+        EXPECT_EQ(gauge->Icon->color, light);
+    }
+}
+
+TEST(Gauges, KeepClearOfTheMainButtonsAtEveryWindowShape) {
+    for (glm::ivec2 size : {glm::ivec2{800, 600}, {1280, 720}, {2560, 1080}}) {
+        ThreeScreens s{size};
+        s.PressThenWait("2", 0.5); // on the star system every other main button can be pressed
+        const auto screen = s.game->Look();
+        float buttonsLeft = static_cast<float>(size.x);
+        int buttons = 0;
+        for (auto& control : screen["controls"])
+            if (control["name"] == "ShowGalaxyView" || control["name"] == "ShowSpaceShipView") {
+                buttonsLeft = std::min(buttonsLeft, control["rect"][0].get<float>());
+                ++buttons;
+            }
+        ASSERT_EQ(buttons, 2) << size.x << "x" << size.y;
+        int gaugeTexts = 0;
+        for (auto& text : screen["texts"]) {
+            if (text["name"] != "Label" && text["name"] != "Value") continue;
+            ++gaugeTexts;
+            EXPECT_TRUE(text["fits"].get<bool>()) << size.x << "x" << size.y << " " << text.dump();
+            EXPECT_LT(text["rect"][0].get<float>() + text["rect"][2].get<float>(), buttonsLeft)
+                << size.x << "x" << size.y << " " << text.dump();
+        }
+        EXPECT_EQ(gaugeTexts, 6);
+    }
 }
