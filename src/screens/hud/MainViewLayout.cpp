@@ -83,7 +83,8 @@ Gauge& AddGauge(Node& row, View& view, MainView::GaugeLook& look, SpaceShipResou
     track.Pin(Anchor::TopLeft, {44, 30}, {kBarWidth, 10});
     track.Add<Image>(theme::PanelEdge).raycastTarget = false;
     auto& bar = ui::Child(track.GetNode(), "PercentageBar");
-    bar.SetAnchors({0, 0}, {0, 1}).SetOffsets({0, 0}, {kBarWidth, 0});
+    // Pivoted on its left end, so that a lower value shortens it from the right.
+    bar.SetAnchors({0, 0}, {0, 1}).SetOffsets({0, 0}, {kBarWidth, 0}).SetPivot({0, 0.5F});
     auto& barImage = bar.Add<Image>(theme::Ink);
     barImage.raycastTarget = false;
     // The gaps between the five segments, over the bar.

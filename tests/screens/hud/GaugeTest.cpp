@@ -4,6 +4,7 @@
 #include "core/GameplayScreens.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/RenderingReference.h"
 #include "screens/hud/Gauge.h"
@@ -138,4 +139,17 @@ TEST(FloatingNumber, ZeroIsDrawnInTheProblemColourAndFliesLikeAGain) {
     }
     game->Wait(2.2);
     EXPECT_TRUE(floating.Children().empty()) << "each number removes itself at the end of its life";
+}
+
+TEST(Gauge, TheBarShortensFromTheRightInProportionToTheValue) {
+    FuelGauge f;
+    auto& bar = *f.gauge.ui.PercentageBar;
+    auto& track = engine::RectOf(*bar.GetNode().Parent());
+    for (int value : {100, 40, 0}) {
+        f.gauge.SetValueNoAnimation(value);
+        f.game->Wait(kFrame);
+        const auto shown = bar.GetRect(), whole = track.GetRect();
+        EXPECT_FLOAT_EQ(shown.x, whole.x) << value;
+        EXPECT_NEAR(shown.w, whole.w * static_cast<float>(value) / 100, 0.01) << value;
+    }
 }
