@@ -3,9 +3,11 @@
 #include <fstream>
 
 #include "TestGame.h"
+#include "core/Constant.h"
 #include "core/GameplayManager.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/World.h"
 
 TEST(Splash, GivesWayToTheTitleScreen) {
     TestGame game;
@@ -154,4 +156,19 @@ TEST(TitleScreen, EscapeAsksNothingWhileARunStartsNorWhenItWentDownInTheGame) {
     game->Key("Escape");
     game->Wait(0.3);
     EXPECT_EQ(game->Popups(), std::vector<std::string>{"PopupConfirmAction"}) << "a press of the menu's own";
+}
+
+TEST(Splash, OnTheWayOutAKeyQuitsOnceTheMarkShows) {
+    auto game = TestGame::AtTitle();
+    // Where quitting does not end the process at once, the quit road shows the splash again.
+    GameplayManager::Instance->Parameters.IsQuitting = true;
+    engine::World::Current().LoadScene(Constant::SPLASH_SCREEN_SCENE);
+    game->Wait(PlaytestDriver::kFrame);
+    ASSERT_EQ(game->Scene(), "1_SplashScreen");
+    game->Key("Space");
+    EXPECT_FALSE(game->Ended()) << "too early";
+    game->Wait(0.5);
+    EXPECT_EQ(game->Scene(), "1_SplashScreen") << "the menu is not loaded again";
+    game->Key("Space");
+    EXPECT_TRUE(game->Ended());
 }

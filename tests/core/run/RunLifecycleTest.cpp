@@ -9,6 +9,8 @@
 #include "core/save/PersistentData.h"
 #include "core/save/SaveManager.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "screens/LanguageDictionary.h"
 #include "screens/hud/HudGame.h"
 #include "screens/hud/UnlockedShipIndicator.h"
 #include "screens/view/View.h"
@@ -119,6 +121,10 @@ TEST(RunLifecycle, AShipUnlockedTwiceIsWrittenAndAnnouncedOnce) {
     manager.UnlockStartingSpaceship(SpaceShipType::Puce);
     EXPECT_TRUE(std::filesystem::exists(profile));
     EXPECT_TRUE(notice.GetNode().ActiveSelf());
+    const auto& words = *LanguageDictionary::Instance;
+    auto line = words.GetInterfaceDesc("unlockedShip", {});
+    line.replace(line.find("[SHIP]"), 6, words.GetInterfaceDesc("PUCE", {}));
+    EXPECT_EQ(notice.unlockText->Get(), line) << "the ship named by its key in capitals";
     game->Wait(8.2);
     EXPECT_FALSE(notice.GetNode().ActiveSelf()) << "the notice goes by itself after eight seconds";
 
