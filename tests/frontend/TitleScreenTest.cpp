@@ -8,6 +8,8 @@
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
+#include "frontend/menu/MainMenu.h"
+#include "screens/LanguageDictionary.h"
 
 TEST(Splash, GivesWayToTheTitleScreen) {
     TestGame game;
@@ -171,4 +173,18 @@ TEST(Splash, OnTheWayOutAKeyQuitsOnceTheMarkShows) {
     EXPECT_EQ(game->Scene(), "1_SplashScreen") << "the menu is not loaded again";
     game->Key("Space");
     EXPECT_TRUE(game->Ended());
+}
+
+TEST(TitleScreen, ChoosingChineseStoresEnglishAndShowsItAtOnce) {
+    auto game = TestGame::AtTitle();
+    auto& settings = GameplayManager::Instance->Parameters;
+    settings.Language = Language::de;
+    MainMenu::Instance->SetLanguage(Language::cn);
+    game->Wait(0.5);
+    EXPECT_EQ(settings.Language, Language::en);
+    EXPECT_EQ(LanguageDictionary::CurrentLanguage(), Language::en);
+    const auto stored = nlohmann::json::parse(
+        std::ifstream(game->Home() / "Brenvo Studio" / "VastrineVexilEdition" / "settings.json"));
+    EXPECT_EQ(stored["Language"], static_cast<int>(Language::en)) << stored.dump();
+    EXPECT_TRUE(game->Look()["errors"].empty());
 }

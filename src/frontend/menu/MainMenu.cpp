@@ -82,6 +82,12 @@ void MainMenu::OnFrame() {
     if (input.GetButtonUp("Escape") && std::exchange(escapeDownHere_, false) && !Leaving()) QuitGame();
 }
 
+void MainMenu::SetLanguage(Language language) {
+    auto& manager = *GameplayManager::Instance;
+    manager.Parameters.Language = language == Language::cn ? Language::en : language;
+    manager.RefreshLanguageInGame();
+}
+
 void MainMenu::ShowForum() {
     if (!std::string(VV_OUTSIDE_PAGE).empty()) engine::Platform::Current().OpenUrl(VV_OUTSIDE_PAGE);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Enums.h"
 #include "engine/scene/Node.h"
 #include "screens/Screen.h"
 
@@ -48,6 +49,9 @@ public:
     void LoadSplashScreen();
     /// The game's page on the community forum, when the build names one.
     void ShowForum();
+    /// Stores the language and shows every text in it. Chinese is stored as English: its dictionary is not part of
+    /// the game.
+    void SetLanguage(Language language);
 
 protected:
     void OnEnable() override { Instance = this; }
