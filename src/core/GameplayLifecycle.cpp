@@ -68,9 +68,9 @@ void GameplayManager::OnEnable() {
 
 bool GameplayManager::SaveGame(const std::string& file) {
     // Without the map or the catalogue there is no run to write: that is a fault of the scene, said as one.
-    const bool written = GalaxyView::Instance && Data::Instance &&
-                         SaveManager::SaveGame(file, RunScene{Player, *GalaxyView::Instance, Parameters, EmbryoIds,
-                                                              *Data::Instance});
+    const bool written =
+        GalaxyView::Instance && Data::Instance &&
+        SaveManager::SaveGame(file, RunScene{Player, *GalaxyView::Instance, Parameters, EmbryoIds, *Data::Instance});
     if (written) {
         if (MainView::Instance) MainView::Instance->ShowProgressSaved();
         return true;

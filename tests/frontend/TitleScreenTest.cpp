@@ -183,8 +183,8 @@ TEST(TitleScreen, ChoosingChineseStoresEnglishAndShowsItAtOnce) {
     game->Wait(0.5);
     EXPECT_EQ(settings.Language, Language::en);
     EXPECT_EQ(LanguageDictionary::CurrentLanguage(), Language::en);
-    const auto stored = nlohmann::json::parse(
-        std::ifstream(game->Home() / "Brenvo Studio" / "VastrineVexilEdition" / "settings.json"));
+    const auto stored =
+        nlohmann::json::parse(std::ifstream(game->Home() / "Brenvo Studio" / "VastrineVexilEdition" / "settings.json"));
     EXPECT_EQ(stored["Language"], static_cast<int>(Language::en)) << stored.dump();
     EXPECT_TRUE(game->Look()["errors"].empty());
 }

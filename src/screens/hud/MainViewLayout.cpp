@@ -56,10 +56,9 @@ Animator& WarningBeat(Node& node, Image& icon) {
     auto tint = bind::Member<Graphic, Color>(icon, &Graphic::tint);
     const Color problem = RenderingReference::Look().ColorProblem, plain{1, 1, 1, 1};
     layer.AddState(Clip("Calm").Track(tint, {{0, plain}}));
-    layer.AddState(
-        Clip("Warning", 1.6)
-            .Track(tint, {{0, plain}, {0.4, problem}, {1.2, problem}, {1.6, plain}}, Ease::InOutSine)
-            .Loop());
+    layer.AddState(Clip("Warning", 1.6)
+                       .Track(tint, {{0, plain}, {0.4, problem}, {1.2, problem}, {1.6, plain}}, Ease::InOutSine)
+                       .Loop());
     layer.AddTransition("Calm", "Warning").IfFlag("Warning", true);
     layer.AddTransition("Warning", "Calm").IfFlag("Warning", false);
     return anim;
@@ -69,8 +68,8 @@ Animator& WarningBeat(Node& node, Image& icon) {
 Gauge& AddGauge(Node& row, View& view, MainView::GaugeLook& look, SpaceShipResourceType type, const char* name,
                 const char* key) {
     auto& block = ui::Child(row, std::string("Gauge") + name);
-    block.Add<LayoutElement>(LayoutElement::Values{
-        .minWidth = kGaugeWidth, .preferredWidth = kGaugeRoomyWidth, .flexibleWidth = 0});
+    block.Add<LayoutElement>(
+        LayoutElement::Values{.minWidth = kGaugeWidth, .preferredWidth = kGaugeRoomyWidth, .flexibleWidth = 0});
     Node& node = block.GetNode();
     look.Icon = Icon(node, "Icon", name, {0, 10}, 36);
     look.Text = kit::Label(node, "Label", key, theme::SmallSize, kit::Face::Title);

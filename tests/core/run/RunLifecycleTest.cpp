@@ -90,7 +90,9 @@ TEST(TakingOver, WithTheNewContentSwitchedOffTheNewRacesLeaveTheCatalogueOnce) {
 }
 
 namespace {
-std::filesystem::path SaveFolder(const TestGame& game) { return game.Home() / "Brenvo Studio" / "VastrineVexilEdition"; }
+std::filesystem::path SaveFolder(const TestGame& game) {
+    return game.Home() / "Brenvo Studio" / "VastrineVexilEdition";
+}
 } // namespace
 
 TEST(RunLifecycle, RestartingATutorialRunStartsANormalRunWithTheSameShip) {

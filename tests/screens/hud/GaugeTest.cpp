@@ -120,8 +120,8 @@ TEST(FloatingNumber, ZeroIsDrawnInTheProblemColourAndFliesLikeAGain) {
         engine::Color color;
         bool asALoss;
     };
-    for (const Case& c : {Case{-3, look.ColorProblem, true}, Case{0, look.ColorProblem, false},
-                          Case{4, look.ColorNoProblem, false}}) {
+    for (const Case& c :
+         {Case{-3, look.ColorProblem, true}, Case{0, look.ColorProblem, false}, Case{4, look.ColorNoProblem, false}}) {
         GameplayManager::Instance->Screens->ShowFloatingNumber(SpaceShipResourceType::Fuel, c.value, 0);
         auto* number = floating.Children().back()->Get<TextValue>();
         ASSERT_NE(number, nullptr);

@@ -144,10 +144,10 @@ TEST(PausePanel, GivingUpCanBeChosenOnlyInARunThatGoesOn) {
         GameOverType end;
         bool canGiveUp;
     };
-    for (const Case& c : {Case{"a run", false, GameOverType::None, true},
-                          Case{"the tutorial", true, GameOverType::None, false},
-                          Case{"a run out of oxygen", false, GameOverType::OutOfOxygen, false},
-                          Case{"a run that reached an ending", false, GameOverType::GreenEnding, false}}) {
+    for (const Case& c :
+         {Case{"a run", false, GameOverType::None, true}, Case{"the tutorial", true, GameOverType::None, false},
+          Case{"a run out of oxygen", false, GameOverType::OutOfOxygen, false},
+          Case{"a run that reached an ending", false, GameOverType::GreenEnding, false}}) {
         player.IsPlayingTutorial = c.tutorial;
         player.GameOver = c.end;
         game->Tap("ShowPausePanel");
