@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "frontend/Application.h"
+#include "galaxy/PlanetTexture.h"
 #include "galaxy/map/GalaxyView.h"
 #include "galaxy/save/RunScene.h"
 #include "screens/LanguageDictionary.h"
@@ -57,15 +58,24 @@ void GameplayManager::OnEnable() {
         Instance->GetNode().Destroy();
     }
     Instance = this;
+    if (!ENABLENEWCONTENT) {
+        // The scene's catalogues sit on its root; each takes the new content out once per load.
+        auto& scene = World::Current().SceneRoot();
+        if (auto* catalogue = scene.Get<Data>()) catalogue->RemoveNewContent();
+        if (auto* looks = scene.Get<PlanetTexture>()) looks->RemoveNewContent();
+    }
 }
 
 bool GameplayManager::SaveGame(const std::string& file) {
-    if (!GalaxyView::Instance || !Data::Instance) return false;
-    RunScene run{Player, *GalaxyView::Instance, Parameters, EmbryoIds, *Data::Instance};
-    if (SaveManager::SaveGame(file, run)) {
+    // Without the map or the catalogue there is no run to write: that is a fault of the scene, said as one.
+    const bool written =
+        GalaxyView::Instance && Data::Instance &&
+        SaveManager::SaveGame(file, RunScene{Player, *GalaxyView::Instance, Parameters, EmbryoIds, *Data::Instance});
+    if (written) {
         if (MainView::Instance) MainView::Instance->ShowProgressSaved();
         return true;
     }
+    engine::Log::Error("The run could not be saved to {}", file);
     if (!saveFailureTold_ && View::Instance) {
         saveFailureTold_ = true;
         View::Instance->ShowPopup("saveFailed");
@@ -74,10 +84,9 @@ bool GameplayManager::SaveGame(const std::string& file) {
 }
 
 bool GameplayManager::ShowGameOver() {
-    if (Player.GameOver == GameOverType::None) return false;
-    // Every screen change asks again; the end already under way is not shown twice.
+    // Once the end is under way every later screen change stops there.
     if (Player.IsGameOver) return true;
-    Player.IsGameOver = true;
+    if (Player.GameOver == GameOverType::None) return false;
     auto* hud = MainView::Instance.Get();
     switch (Player.GameOver) {
     case GameOverType::OutOfFuel:

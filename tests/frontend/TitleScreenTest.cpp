@@ -3,7 +3,13 @@
 #include <fstream>
 
 #include "TestGame.h"
+#include "core/Constant.h"
 #include "core/GameplayManager.h"
+#include "engine/input/InputEvent.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/World.h"
+#include "frontend/menu/MainMenu.h"
+#include "screens/LanguageDictionary.h"
 
 TEST(Splash, GivesWayToTheTitleScreen) {
     TestGame game;
@@ -128,4 +134,57 @@ TEST(TitleScreen, HoldsAtEveryWindowShape) {
             EXPECT_TRUE(text["fits"].get<bool>()) << size.x << "x" << size.y << " " << text.dump();
         EXPECT_TRUE(game.CanTap("QuitGame")) << size.x << "x" << size.y;
     }
+}
+
+TEST(TitleScreen, EscapeAsksNothingWhileARunStartsNorWhenItWentDownInTheGame) {
+    auto game = TestGame::AtTitle();
+    game->Tap("QuickGame");
+    game->Key("Escape");
+    EXPECT_TRUE(game->Popups().empty()) << "the fade toward the run has begun";
+    for (int i = 0; i < 30 && game->Scene() != "6_GameScene"; ++i) game->Wait(0.1);
+    game->Wait(1);
+    ASSERT_EQ(game->Scene(), "6_GameScene");
+
+    auto& platform = game->Driver().Platform();
+    platform.Queue(engine::KeyDown{"Escape", false});
+    game->Wait(PlaytestDriver::kFrame);
+    GameplayManager::Instance->BackToMainMenuImmediate();
+    game->Wait(0.5);
+    ASSERT_EQ(game->Scene(), "2_MainMenuConsole");
+    platform.Queue(engine::KeyUp{"Escape"});
+    game->Wait(0.5);
+    EXPECT_TRUE(game->Popups().empty()) << "the key went down in the game";
+
+    game->Key("Escape");
+    game->Wait(0.3);
+    EXPECT_EQ(game->Popups(), std::vector<std::string>{"PopupConfirmAction"}) << "a press of the menu's own";
+}
+
+TEST(Splash, OnTheWayOutAKeyQuitsOnceTheMarkShows) {
+    auto game = TestGame::AtTitle();
+    // Where quitting does not end the process at once, the quit road shows the splash again.
+    GameplayManager::Instance->Parameters.IsQuitting = true;
+    engine::World::Current().LoadScene(Constant::SPLASH_SCREEN_SCENE);
+    game->Wait(PlaytestDriver::kFrame);
+    ASSERT_EQ(game->Scene(), "1_SplashScreen");
+    game->Key("Space");
+    EXPECT_FALSE(game->Ended()) << "too early";
+    game->Wait(0.5);
+    EXPECT_EQ(game->Scene(), "1_SplashScreen") << "the menu is not loaded again";
+    game->Key("Space");
+    EXPECT_TRUE(game->Ended());
+}
+
+TEST(TitleScreen, ChoosingChineseStoresEnglishAndShowsItAtOnce) {
+    auto game = TestGame::AtTitle();
+    auto& settings = GameplayManager::Instance->Parameters;
+    settings.Language = Language::de;
+    MainMenu::Instance->SetLanguage(Language::cn);
+    game->Wait(0.5);
+    EXPECT_EQ(settings.Language, Language::en);
+    EXPECT_EQ(LanguageDictionary::CurrentLanguage(), Language::en);
+    const auto stored =
+        nlohmann::json::parse(std::ifstream(game->Home() / "Brenvo Studio" / "VastrineVexilEdition" / "settings.json"));
+    EXPECT_EQ(stored["Language"], static_cast<int>(Language::en)) << stored.dump();
+    EXPECT_TRUE(game->Look()["errors"].empty());
 }

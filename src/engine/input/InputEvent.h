@@ -53,8 +53,12 @@ struct WindowResized {
     glm::ivec2 pixels{0};
 };
 struct QuitRequested {};
+/// The application was sent to the background (minimised, the focus lost), or came back.
+struct ApplicationPaused {
+    bool paused = true;
+};
 
 using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, PadButtonDown, PadButtonUp,
-                                PadAxis, WindowResized, QuitRequested>;
+                                PadAxis, WindowResized, QuitRequested, ApplicationPaused>;
 
 } // namespace engine

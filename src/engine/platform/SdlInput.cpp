@@ -101,8 +101,27 @@ void SdlInput::Translate(const SDL_Event& event, glm::ivec2 window, std::vector<
         break;
     }
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
             out.emplace_back(WindowResized{{event.window.data1, event.window.data2}});
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            out.emplace_back(ApplicationPaused{true});
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out.emplace_back(ApplicationPaused{false});
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        out.emplace_back(ApplicationPaused{true});
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        out.emplace_back(ApplicationPaused{false});
         break;
     case SDL_QUIT:
         out.emplace_back(QuitRequested{});

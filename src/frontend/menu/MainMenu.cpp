@@ -1,9 +1,12 @@
 #include "frontend/menu/MainMenu.h"
 
+#include <utility>
+
 #include "core/Constant.h"
 #include "core/GameplayManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/input/Buttons.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -65,12 +68,28 @@ void MainMenu::StartNewGame(const std::string& sceneId) {
 
 void MainMenu::LoadLevel() { engine::World::Current().LoadScene(_levelToLad); }
 
+bool MainMenu::Leaving() const {
+    return !_levelToLad.empty() || (GameplayManager::Instance && GameplayManager::Instance->Parameters.IsQuitting) ||
+           engine::World::Current().SceneName() != Constant::MAIN_MENU_SCENE;
+}
+
 void MainMenu::OnFrame() {
-    // Escape released in the menu asks to quit; but the press that closed a popup has done its work.
+    // Escape released asks to quit, when it went down here with nothing open: the press that closed a popup has
+    // done its work, and one held over from the game is not the menu's.
     auto& input = engine::Buttons::Current();
     if (input.GetButtonDown("Escape"))
-        escapeTakenByPopup_ = PopupManager::Instance && PopupManager::Instance->RemainsModalPopups;
-    if (input.GetButtonUp("Escape") && !escapeTakenByPopup_) QuitGame();
+        escapeDownHere_ = !(PopupManager::Instance && PopupManager::Instance->HoldsModalPopup()) && !Leaving();
+    if (input.GetButtonUp("Escape") && std::exchange(escapeDownHere_, false) && !Leaving()) QuitGame();
+}
+
+void MainMenu::SetLanguage(Language language) {
+    auto& manager = *GameplayManager::Instance;
+    manager.Parameters.Language = language == Language::cn ? Language::en : language;
+    manager.RefreshLanguageInGame();
+}
+
+void MainMenu::ShowForum() {
+    if (!std::string(VV_OUTSIDE_PAGE).empty()) engine::Platform::Current().OpenUrl(VV_OUTSIDE_PAGE);
 }
 
 void MainMenu::QuitGame() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Enums.h"
 #include "engine/scene/Node.h"
 #include "screens/Screen.h"
 
@@ -46,6 +47,11 @@ public:
     void QuitGame();
     /// After the fade of the quit road.
     void LoadSplashScreen();
+    /// The game's page on the community forum, when the build names one.
+    void ShowForum();
+    /// Stores the language and shows every text in it. Chinese is stored as English: its dictionary is not part of
+    /// the game.
+    void SetLanguage(Language language);
 
 protected:
     void OnEnable() override { Instance = this; }
@@ -53,6 +59,9 @@ protected:
     void OnFrame() override;
 
 private:
-    bool escapeTakenByPopup_ = false;
+    /// A run is being started or the game left: the menu takes no more keys.
+    [[nodiscard]] bool Leaving() const;
+
+    bool escapeDownHere_ = false;
     std::string _levelToLad;
 };

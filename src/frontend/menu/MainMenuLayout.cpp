@@ -110,6 +110,11 @@ void Buttons(Node& screen, MainMenu& menu) {
     kit::Button(buttons, "ShowOptions", "options", {}).SetInteractable(false);
     kit::Button(buttons, "QuitGame", "quit", HANDLER(menu, QuitGame));
 
+    if (!std::string(VV_OUTSIDE_PAGE).empty())
+        kit::Button(screen, "ShowForum", "forum", HANDLER(menu, ShowForum))
+            .GetNode()
+            .Get<RectTransform>()
+            ->Pin(Anchor::BottomRight, {-40, -30}, {200, theme::ButtonHeight});
     menu.ui.BuildNumber =
         kit::Caption(screen, "BuildNumber", "", theme::SmallSize, kit::Face::Reading, theme::QuietInk);
     menu.ui.BuildNumber->Box().Pin(Anchor::BottomLeft, {100, -36}, {400, 28});

@@ -30,7 +30,9 @@ GameSplashScreen& GameSplashScreen::Build(Node& canvas) {
                        .Event(0.3, "CanSkip")
                        .Event(2.4, "ShowMainMenu"));
     // The quit road: the mark shows once more on the way out.
-    layer.AddState(Clip("FadeSplashScreen_Out", 1.2).Track(alpha, {{0, 0}, {0.5, 1}, {1.2, 0}}, Ease::InOutSine));
+    layer.AddState(Clip("FadeSplashScreen_Out", 1.2)
+                       .Track(alpha, {{0, 0}, {0.5, 1}, {1.2, 0}}, Ease::InOutSine)
+                       .Event(0.3, "CanSkip"));
     animator.OnEvent("CanSkip", Action<>(splash, [&splash] { splash.canSkip = true; }));
     animator.OnEvent("ShowMainMenu", Action<>(splash, [&splash] { splash.ShowMainMenu(); }));
     splash.Animator = animator;

@@ -51,7 +51,10 @@ void Gauge::CheckWarning() {
     const auto& look = RenderingReference::Look();
     if (_value < 50) {
         if (_value <= 25 && !_isWarning) {
-            if (SoundReference::Instance) SoundReference::Instance->PlayWarning();
+            if (WarningSound)
+                WarningSound();
+            else if (SoundReference::Instance)
+                SoundReference::Instance->PlayWarning();
             _isWarning = true;
         }
         if (ui.PercentageBarImage) ui.PercentageBarImage->color = look.ColorProblem;

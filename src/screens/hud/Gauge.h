@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "core/Enums.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ public:
     /// The bar's width at 100.
     float _initialWidth = 66;
     ::SpaceShipResourceType SpaceShipResourceType = ::SpaceShipResourceType::Fuel;
+    /// What the first fall to a quarter sounds; the scene's warning sound when left empty.
+    engine::Action<> WarningSound;
 
     void SetValue(int oldValue, int newValue);
     void SetValueNoAnimation(int newValue);

@@ -13,10 +13,13 @@
 using namespace engine;
 
 namespace {
-// The fader rests between fades; a shortcut during one would change screens under the cover.
+// The fader rests between fades; a shortcut during one would change screens under the cover. A fade asked for
+// this frame has not begun to play yet, and counts as begun.
 bool FaderResting(const View& view) {
     if (!view.FadeToBlack || !view.FadeToBlack->ui.Animator) return true;
-    return view.FadeToBlack->ui.Animator->LayerAt(0).CurrentState() == "Clear";
+    const Animator& fader = *view.FadeToBlack->ui.Animator;
+    return fader.LayerAt(0).CurrentState() == "Clear" && !fader.IsTriggerSet("FadeToBlack") &&
+           !fader.IsTriggerSet("FadeOutWhite");
 }
 
 bool ModalOpen() { return PopupManager::Instance && PopupManager::Instance->RemainsModalPopups; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameplayManager.h"
+#include "engine/App.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Buttons.h"
 #include "engine/platform/Platform.h"
@@ -14,6 +15,7 @@
 #include "galaxy/map/GalaxyView.h"
 #include "screens/LanguageDictionary.h"
 #include "screens/RenderingReference.h"
+#include "screens/kit/Theme.h"
 #include "screens/popup/Popup.h"
 #include "screens/popup/PopupManager.h"
 #include "screens/view/View.h"
@@ -38,6 +40,20 @@ bool Leads(const Ref<ViewConfiguration>& screen) { return static_cast<bool>(scre
 bool MapScrolling() { return GalaxyView::Instance && GalaxyView::Instance->StartTimeScrollingToStar != -1; }
 } // namespace
 
+void MainView::OnEnable() {
+    Instance = this;
+    pauseListener_ = InputHub::Current().Listen([this](const InputEvent& event) {
+        if (auto* pause = std::get_if<ApplicationPaused>(&event); pause && pause->paused) OnApplicationPause();
+    });
+}
+
+void MainView::OnDisable() { InputHub::Current().Forget(pauseListener_); }
+
+void MainView::OnApplicationPause() {
+    const bool pauseShown = ui.PausePanel && ui.PausePanel->IsVisible;
+    if (!pauseShown && ui.PauseButton && ui.PauseButton->ActiveSelf()) ShowPausePanel();
+}
+
 void MainView::OnFirstFrame() {
     if (GameplayManager::Instance) GameplayManager::Instance->ChangeFont();
 }
@@ -45,7 +61,8 @@ void MainView::OnFirstFrame() {
 void MainView::OnFrame() {
     const bool scrolling = MapScrolling();
     if (ui.PauseButton) ui.PauseButton->SetActive(!scrolling);
-    const bool popupOpen = PopupManager::Instance && PopupManager::Instance->RemainsModalPopups;
+    // A popup that the same Escape closes still lies under the backdrop this frame: the key was its.
+    const bool popupOpen = PopupManager::Instance && PopupManager::Instance->HoldsModalPopup();
     const bool pauseShown = ui.PausePanel && ui.PausePanel->IsVisible;
     if (Buttons::Current().GetButtonDown("Escape") && !popupOpen && !pauseShown && !scrolling) ShowPausePanel();
 }
@@ -174,7 +191,8 @@ void MainView::ShowSavedByCocoon() {
 }
 
 void MainView::ShowEnd(const char* titleKey, const char* textKey) {
-    if (!ui.PopupEnd) return;
+    // Every screen change asks again while the end is being told: it is told once.
+    if (!ui.PopupEnd || ui.PopupEnd->IsVisible) return;
     auto& words = *LanguageDictionary::Instance;
     if (ui.EndOfAdventureTitle) ui.EndOfAdventureTitle->Set(words.GetInterfaceDesc(titleKey, {}));
     if (ui.EndOfAdventureText) ui.EndOfAdventureText->Set(words.GetInterfaceDesc(textKey, {}));
@@ -190,12 +208,15 @@ void MainView::HideSpaceshipBreakedIcon() {
 }
 
 void MainView::UpdateBlackHoleRendering() {
+    // Over the black hole's light sky the gauges turn inside out: dark pictures and names, light numbers.
     const bool inverted = GameplayManager::Instance && GameplayManager::Instance->IsInBlackHoleMode;
+    const Color picture = inverted ? theme::Space : theme::Ink;
+    const Color number = inverted ? theme::Ink : theme::Space;
     for (GaugeLook* gauge : {&ui.Fuel, &ui.Oxygen, &ui.Hull}) {
-        for (auto& image : {gauge->Icon, gauge->PercentageBackground})
-            if (image) image->blend = inverted ? Blend::Invert : Blend::Alpha;
-        if (gauge->Text) gauge->Text->tint = inverted ? Color{0, 0, 0, 1} : Color{};
-        if (gauge->Value) gauge->Value->tint = inverted ? Color{1, 1, 1, 1} : Color{};
+        if (gauge->Icon) gauge->Icon->color = picture;
+        if (gauge->PercentageBackground) PaintTag(*gauge->PercentageBackground, picture);
+        if (gauge->Text) gauge->Text->SetColor(picture);
+        if (gauge->Value) gauge->Value->SetColor(number);
     }
 }
 

@@ -8,7 +8,9 @@ class Animator;
 class Button;
 class CanvasGroup;
 class Image;
+class Shape;
 class Text;
+struct Color;
 } // namespace engine
 class GameplayManager;
 class Popup;
@@ -16,13 +18,13 @@ class Popup;
 /// The heads-up display of the game scene: the three gauges, the three main buttons that lead to the map, the
 /// star system and the ship, the pause panel, the end-of-run and revival notices, the mark that says the run was
 /// saved, and the broken-ship warning. Screen changes show and hide its buttons; Escape opens the pause panel
-/// when nothing else wants the key.
+/// when nothing else wants the key, and so does the game going to the background.
 class MainView final : public engine::Component {
 public:
     struct GaugeLook {
         engine::Ref<engine::Text> Text;
         engine::Ref<engine::Image> Icon;
-        engine::Ref<engine::Image> PercentageBackground;
+        engine::Ref<engine::Shape> PercentageBackground;
         engine::Ref<engine::Text> Value;
     };
     struct UI {
@@ -86,16 +88,23 @@ public:
     void HideSpaceshipBreakedIcon();
     /// The gauges' colours turn inside out while the map is in black-hole mode.
     void UpdateBlackHoleRendering();
+    /// The tag under a gauge's number, in `color`.
+    static void PaintTag(engine::Shape& tag, engine::Color color);
     /// The game's page on the community forum, when the build names one.
     void ShowSteamForum();
 
 protected:
-    void OnEnable() override { Instance = this; }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
 private:
+    /// The platform sent the game to the background: the player comes back to the pause panel.
+    void OnApplicationPause();
     void ShowEnd(const char* titleKey, const char* textKey);
     engine::Routine HideProgressIndicator();
+
     engine::Routine hideProgressIndicator_;
+    int pauseListener_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayout.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
@@ -26,8 +27,15 @@ using namespace engine;
 
 namespace {
 
-constexpr float kBarWidth = 130;
-constexpr float kGaugeSpacing = 268;
+// The gauges take the room left of the main buttons: at their ease on a wide window, closer together on a
+// square one, never under the buttons.
+constexpr float kBarWidth = 100;
+constexpr float kGaugeWidth = 210;
+constexpr float kGaugeRoomyWidth = 240;
+constexpr float kGaugeSpacing = 12;
+constexpr float kButtonsRoom = 376; // from the right edge: the three main buttons, the pause button and a gap
+constexpr float kButtonStep = 84;
+constexpr float kShipButtonRight = -110;
 
 Image& Icon(Node& parent, const std::string& name, const std::string& picture, glm::vec2 at, float size,
             Color color = theme::Ink) {
@@ -40,15 +48,32 @@ Image& Icon(Node& parent, const std::string& name, const std::string& picture, g
     return image;
 }
 
+// Below half the gauge's icon beats slowly in the problem colour, so that a low gauge is seen without reading it.
+Animator& WarningBeat(Node& node, Image& icon) {
+    auto& anim = node.Add<Animator>();
+    auto& layer = anim.Layer("Base");
+    // On the tint, so that the icon's own colour stays free for the black hole's inverted look.
+    auto tint = bind::Member<Graphic, Color>(icon, &Graphic::tint);
+    const Color problem = RenderingReference::Look().ColorProblem, plain{1, 1, 1, 1};
+    layer.AddState(Clip("Calm").Track(tint, {{0, plain}}));
+    layer.AddState(Clip("Warning", 1.6)
+                       .Track(tint, {{0, plain}, {0.4, problem}, {1.2, problem}, {1.6, plain}}, Ease::InOutSine)
+                       .Loop());
+    layer.AddTransition("Calm", "Warning").IfFlag("Warning", true);
+    layer.AddTransition("Warning", "Calm").IfFlag("Warning", false);
+    return anim;
+}
+
 // One gauge: its icon, its name over a bar of five segments, and its number on a light tag.
-Gauge& AddGauge(Node& hud, View& view, MainView::GaugeLook& look, SpaceShipResourceType type, const char* name,
-                const char* key, float x) {
-    auto& block = ui::Child(hud, std::string("Gauge") + name);
-    block.Pin(Anchor::TopLeft, {x, 22}, {250, 56});
+Gauge& AddGauge(Node& row, View& view, MainView::GaugeLook& look, SpaceShipResourceType type, const char* name,
+                const char* key) {
+    auto& block = ui::Child(row, std::string("Gauge") + name);
+    block.Add<LayoutElement>(
+        LayoutElement::Values{.minWidth = kGaugeWidth, .preferredWidth = kGaugeRoomyWidth, .flexibleWidth = 0});
     Node& node = block.GetNode();
     look.Icon = Icon(node, "Icon", name, {0, 10}, 36);
     look.Text = kit::Label(node, "Label", key, theme::SmallSize, kit::Face::Title);
-    look.Text->Box().Pin(Anchor::TopLeft, {44, 0}, {130, 26});
+    look.Text->Box().Pin(Anchor::TopLeft, {44, 0}, {kBarWidth + 8, 26});
     auto style = look.Text->Style();
     style.capitals = true;
     look.Text->SetStyle(style);
@@ -57,7 +82,8 @@ Gauge& AddGauge(Node& hud, View& view, MainView::GaugeLook& look, SpaceShipResou
     track.Pin(Anchor::TopLeft, {44, 30}, {kBarWidth, 10});
     track.Add<Image>(theme::PanelEdge).raycastTarget = false;
     auto& bar = ui::Child(track.GetNode(), "PercentageBar");
-    bar.SetAnchors({0, 0}, {0, 1}).SetOffsets({0, 0}, {kBarWidth, 0});
+    // Pivoted on its left end, so that a lower value shortens it from the right.
+    bar.SetAnchors({0, 0}, {0, 1}).SetOffsets({0, 0}, {kBarWidth, 0}).SetPivot({0, 0.5F});
     auto& barImage = bar.Add<Image>(theme::Ink);
     barImage.raycastTarget = false;
     // The gaps between the five segments, over the bar.
@@ -67,22 +93,24 @@ Gauge& AddGauge(Node& hud, View& view, MainView::GaugeLook& look, SpaceShipResou
         gap.Add<Image>(theme::Space).raycastTarget = false;
     }
 
+    const float tagX = 44 + kBarWidth + 8;
     auto& tag = ui::Child(node, "Tag");
-    tag.Pin(Anchor::TopLeft, {186, 10}, {56, 38});
+    tag.Pin(Anchor::TopLeft, {tagX, 10}, {56, 38});
     auto& tagBody = tag.Add<Shape>();
-    tagBody.AddCutRect(8, TopRightCorner | BottomLeftCorner, theme::Ink);
-    look.PercentageBackground = tag.Add<Image>(Color{0, 0, 0, 0});
+    MainView::PaintTag(tagBody, theme::Ink);
+    look.PercentageBackground = tagBody;
     look.Value = kit::Caption(tag.GetNode(), "Value", "100", 24, kit::Face::Title, theme::Space);
     look.Value->Box().Stretch();
     look.Value->SetAlign(HAlign::Center, VAlign::Middle).SetWrap(false);
 
     auto& floating = ui::Child(node, "TextValues");
-    floating.Pin(Anchor::TopLeft, {214, 60}, {0, 0});
+    floating.Pin(Anchor::TopLeft, {tagX + 28, 60}, {0, 0});
 
     auto& gauge = node.Add<Gauge>();
     gauge.ui.PercentageBar = bar;
     gauge.ui.PercentageBarImage = barImage;
     gauge.ui.Text = look.Value;
+    gauge.ui.Animator = WarningBeat(node, *look.Icon);
     gauge._initialWidth = kBarWidth;
     gauge.SpaceShipResourceType = type;
     Ref<Gauge> made = gauge;
@@ -172,8 +200,10 @@ void SavedMark(Node& hud, MainView& view) {
     auto& anim = rect.Add<Animator>();
     auto tint = bind::Member<Text, Color>(text, &Text::tint);
     anim.Layer("Base").AddState(Clip("Idle"));
+    // It rises, holds and eases away within the four seconds after which the display clears it for good.
+    const Color clear{1, 1, 1, 0}, shown{1, 1, 1, 1};
     anim.Layer("Base").AddState(
-        Clip("ProgressSaved", 0.4).Track(tint, {{0, Color{1, 1, 1, 0}}, {0.4, Color{1, 1, 1, 1}}}, Ease::OutSine));
+        Clip("ProgressSaved", 4).Track(tint, {{0, clear}, {0.4, shown}, {3.4, shown}, {4, clear}}, Ease::InOutSine));
     view.ui.ProgressSaved = anim;
     view.ui.ProgressSavedText = text;
 }
@@ -225,6 +255,7 @@ void PausePanel(Node& canvas, MainView& view, GameplayManager& manager) {
     version.SetAlign(HAlign::Right, VAlign::Middle);
     view.ui.NumeroBuild = version;
     popup.EscapeButton = resume;
+    popup.ValidateButton = resume;
     view.ui.PausePanel = popup;
 }
 
@@ -246,6 +277,11 @@ void UnlockNotice(Node& canvas, View& registry) {
 
 } // namespace
 
+void MainView::PaintTag(Shape& tag, Color color) {
+    tag.Clear();
+    tag.AddCutRect(8, TopRightCorner | BottomLeftCorner, color);
+}
+
 MainView& MainView::Build(Node& canvas, GameplayManager& manager) {
     View& registry = *View::Instance;
     auto& rect = ui::Child(canvas, "MainView");
@@ -258,11 +294,15 @@ MainView& MainView::Build(Node& canvas, GameplayManager& manager) {
     registry.CanvasMain = rect.GetNode();
     Node& node = rect.GetNode();
 
-    AddGauge(node, registry, hud.ui.Fuel, SpaceShipResourceType::Fuel, "Fuel", "fuel", 36);
-    AddGauge(node, registry, hud.ui.Oxygen, SpaceShipResourceType::Oxygen, "Oxygen", "oxygen", 36 + kGaugeSpacing);
-    AddGauge(node, registry, hud.ui.Hull, SpaceShipResourceType::Hull, "Hull", "hull", 36 + 2 * kGaugeSpacing);
+    auto& gauges = ui::Child(node, "Gauges");
+    gauges.SetAnchors({0, 0}, {1, 0}).SetOffsets({36, 22}, {-kButtonsRoom, 78});
+    gauges.Add<Row>(Row::Options{.spacing = kGaugeSpacing, .stretchCross = true});
+    AddGauge(gauges.GetNode(), registry, hud.ui.Fuel, SpaceShipResourceType::Fuel, "Fuel", "fuel");
+    AddGauge(gauges.GetNode(), registry, hud.ui.Oxygen, SpaceShipResourceType::Oxygen, "Oxygen", "oxygen");
+    AddGauge(gauges.GetNode(), registry, hud.ui.Hull, SpaceShipResourceType::Hull, "Hull", "hull");
+    // A badge on the corner of the ship button: it is the ship that has something broken.
     auto& warning = ui::Child(node, "WarningIcon");
-    warning.Pin(Anchor::TopLeft, {36 + 3 * kGaugeSpacing - 20, 30}, {36, 36});
+    warning.Pin(Anchor::TopRight, {kShipButtonRight + 8, 66}, {30, 30});
     auto& warningIcon = warning.Add<Image>(Texture::Load("Texture/Icons/Warning.png"));
     warningIcon.color = RenderingReference::Look().ColorProblem;
     warningIcon.raycastTarget = false;
@@ -271,11 +311,13 @@ MainView& MainView::Build(Node& canvas, GameplayManager& manager) {
 
     auto& buttons = ui::Child(node, "MainButtons");
     buttons.Stretch();
-    registry.GalaxyButton = MainButton(buttons.GetNode(), "ShowGalaxyView", "Galaxy", -290, hud.ui.GalaxyButtonAnimator,
-                                       HANDLER(hud, ShowGalaxyView));
-    registry.SolarSystemButton = MainButton(buttons.GetNode(), "ShowSolarSystemView", "SolarSystem", -206,
-                                            hud.ui.SolarStemButtonAnimator, HANDLER(hud, ShowSolarSystemView));
-    registry.SpaceShipButton = MainButton(buttons.GetNode(), "ShowSpaceShipView", "SpaceShip", -122,
+    registry.GalaxyButton =
+        MainButton(buttons.GetNode(), "ShowGalaxyView", "Galaxy", kShipButtonRight - 2 * kButtonStep,
+                   hud.ui.GalaxyButtonAnimator, HANDLER(hud, ShowGalaxyView));
+    registry.SolarSystemButton =
+        MainButton(buttons.GetNode(), "ShowSolarSystemView", "SolarSystem", kShipButtonRight - kButtonStep,
+                   hud.ui.SolarStemButtonAnimator, HANDLER(hud, ShowSolarSystemView));
+    registry.SpaceShipButton = MainButton(buttons.GetNode(), "ShowSpaceShipView", "SpaceShip", kShipButtonRight,
                                           hud.ui.SpaceShipButtonAnimator, HANDLER(hud, ShowSpaceShipView));
     PauseButton(node, hud);
     SavedMark(node, hud);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/EnumNames.h"
+#include "engine/files/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -15,7 +16,13 @@ void UnlockedShipIndicator::Show(SpaceShipType type) {
     _timeSinceShown = 0;
     std::string name(NameOf(type));
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (shipImage) shipImage->texture = engine::Texture::Load("Texture/Ships/" + std::string(NameOf(type)) + ".png");
+    if (shipImage) {
+        // Not every ship has its picture yet; the line says all that matters without it.
+        const auto picture = "Texture/Ships/" + std::string(NameOf(type)) + ".png";
+        const bool drawn = engine::Assets::Exists(picture);
+        if (drawn) shipImage->texture = engine::Texture::Load(picture);
+        shipImage->GetNode().SetActive(drawn);
+    }
     if (unlockText && LanguageDictionary::Instance) {
         auto line = LanguageDictionary::Instance->GetInterfaceDesc("unlockedShip", {});
         const auto ship = LanguageDictionary::Instance->GetInterfaceDesc(name, {});

@@ -29,6 +29,14 @@ void PopupManager::Hide(Popup& popup) {
     popup.HideAnimation();
 }
 
+bool PopupManager::HoldsModalPopup() const {
+    if (RemainsModalPopups) return true;
+    auto* backdrop = ModalPanelPopup.Get();
+    if (!backdrop) return false;
+    const auto& children = backdrop->GetNode().Children();
+    return std::any_of(children.begin(), children.end(), [](engine::Node* child) { return child->Get<Popup>(); });
+}
+
 void PopupManager::OnFrame() {
     const double now = engine::Now();
     std::vector<Popup*> retired;

@@ -26,6 +26,9 @@ public:
 
     void Show(Popup& popup);
     void Hide(Popup& popup);
+    /// A modal popup lies under the backdrop: shown, or closed this moment and still on its way out. A key that
+    /// closed a popup has done its work, and this says so for the rest of the frame.
+    [[nodiscard]] bool HoldsModalPopup() const;
 
 protected:
     void OnEnable() override { Instance = this; }

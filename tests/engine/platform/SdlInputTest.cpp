@@ -143,3 +143,25 @@ TEST_F(Translation, ResizeAndQuitReachTheGame) {
     quit.type = SDL_QUIT;
     Only<QuitRequested>(Feed(quit));
 }
+
+TEST_F(Translation, GoingToTheBackgroundAndBackReachesTheGame) {
+    struct Case {
+        uint32_t type;
+        uint8_t windowEvent;
+        bool paused;
+    };
+    for (const Case& c : {Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, true},
+                          Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, true},
+                          Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, false},
+                          Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                          Case{SDL_APP_WILLENTERBACKGROUND, 0, true}, Case{SDL_APP_DIDENTERFOREGROUND, 0, false}}) {
+        SDL_Event event{};
+        event.type = c.type;
+        event.window.event = c.windowEvent;
+        EXPECT_EQ(Only<ApplicationPaused>(Feed(event)).paused, c.paused) << c.type << " " << int(c.windowEvent);
+    }
+    SDL_Event moved{};
+    moved.type = SDL_WINDOWEVENT;
+    moved.window.event = SDL_WINDOWEVENT_MOVED;
+    EXPECT_TRUE(Feed(moved).empty());
+}
