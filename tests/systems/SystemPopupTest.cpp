@@ -129,7 +129,7 @@ TEST(SystemPopup, AnOrbitThatEndsTheRunEntersNoGoalOrDerelict) {
                 ASSERT_EQ(f.player().GameOver, GameOverType::OutOfOxygen) << c.what;
             }
             EXPECT_EQ(Logged(log, c.entered), !runEnds) << c.what << (runEnds ? ", run ended" : "");
-            EXPECT_EQ(f.player().IsGameOver, runEnds) << c.what << ": the end of the run is shown here";
+            EXPECT_EQ(f.manager->ShowGameOver(), runEnds) << c.what << ": the end of the run is shown here";
             EXPECT_EQ(f.player().IndexOrbitSpatialObject, 1) << c.what;
         }
     }
