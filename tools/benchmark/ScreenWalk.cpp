@@ -1,5 +1,6 @@
 // The child that times frames on each screen there is: the splash for as long as it lasts, then the title screen,
-// then the title screen under its quit confirmation, opened by a tap on the Quit button the way a mouse would.
+// then the title screen under its quit confirmation, opened by a tap on the Quit button the way a mouse would;
+// then a quick game: the map, the map with a star's popup, the star system and the system with a body's popup.
 
 #include <chrono>
 #include <functional>
@@ -46,6 +47,28 @@ void PushLeftButton(Uint32 type, glm::vec2 at) {
     event.button.x = static_cast<int>(at.x);
     event.button.y = static_cast<int>(at.y);
     SDL_PushEvent(&event);
+}
+
+// Presses and releases at a control's centre as a mouse would; false when no tap reaches it now.
+bool TapControl(const std::string& name, const std::function<void()>& frame) {
+    const auto* control = FindControl(engine::ui::ReachableControls(), name);
+    if (!control) return false;
+    const glm::vec2 centre = control->pixels.Center();
+    PushLeftButton(SDL_MOUSEBUTTONDOWN, centre);
+    frame();
+    frame();
+    PushLeftButton(SDL_MOUSEBUTTONUP, centre);
+    frame();
+    return true;
+}
+
+// The first reachable control whose name starts so, other than `except`.
+std::string FirstControlStarting(const std::string& prefix, const std::string& except = {}) {
+    for (auto& control : engine::ui::ReachableControls()) {
+        const auto& name = control.node->Name();
+        if (name.starts_with(prefix) && name != except) return name;
+    }
+    return {};
 }
 
 } // namespace
@@ -99,6 +122,30 @@ int WalkScreens(int fd, int frames) {
         popup.note = "no reachable QuitGame control";
     }
     screens.push_back(popup);
+
+    // Into a run: the map once its opening tour has played, then a star's popup, the system and a body's popup.
+    TapControl("Cancel", frame);
+    for (int i = 0; i < 60; ++i) frame();
+    const bool started = TapControl("QuickGame", frame);
+    for (int i = 0; i < 60 * 12; ++i) frame();
+    auto inGame = [&] { return world.SceneName() == "6_GameScene"; };
+    auto timed = [&](const std::string& label, bool reached, const std::string& failure) {
+        FrameStats stats = Summarise(label, reached ? settleThenTime(frames, inGame) : std::vector<double>{});
+        if (!reached) stats.note = failure;
+        screens.push_back(stats);
+    };
+    timed("Map", started && inGame(), "the quick game did not reach the map");
+    const std::string star = FirstControlStarting("Star ", "Star 0");
+    const bool starTapped = !star.empty() && TapControl(star, frame);
+    timed("Map + star popup", starTapped, "no star within reach to tap");
+    TapControl("Close", frame);
+    for (int i = 0; i < 30; ++i) frame();
+    const bool system = TapControl("ShowSolarSystemView", frame);
+    for (int i = 0; i < 60; ++i) frame();
+    timed("Star system", system, "the system button did not answer");
+    const std::string body = FirstControlStarting("Body ", "Body 0");
+    const bool bodyTapped = TapControl(body.empty() ? "Body 0" : body, frame);
+    timed("Star system + body popup", bodyTapped, "no body to tap");
 
     const auto size = platform->WindowSize();
     ReportToParent(fd, {{"screens", screens}, {"window", {size.x, size.y}}});

@@ -24,7 +24,8 @@ constexpr const char* kMeasures = R"(What it measures, each in fresh child proce
   2. Frame time per screen: the game on its real platform stepping frames of 1/60 s game time; wall time of
      StepGame, which presents, plus glFinish, with vsync off. The first {} frames after a scene loads or the popup
      opens are left out. Screens: the splash, the title screen, the title screen with the quit confirmation
-     (opened by a mouse click pushed into SDL's queue at the Quit button's centre).
+     (opened by a mouse click pushed into SDL's queue at the Quit button's centre), then a quick game: the map,
+     the map with a star's popup, the star system, and the system with a body's popup, each reached by clicks.
   3. Headless logic speed: the game on the headless platform, nothing drawn: game seconds per wall second.
   4. Saving and loading a run whose every star has been explored: the run file written (the document and its
      cipher without the disk's sync, and the whole save with it) and read back, medians of 15.
