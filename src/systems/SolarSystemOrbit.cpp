@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "galaxy/Star.h"
 #include "screens/sound/SoundReference.h"
+#include "systems/PopupSpatialObject.h"
 #include "systems/SolarSystemView.h"
 
 using namespace engine;
@@ -71,6 +72,9 @@ void SolarSystemView::ChooseOrbitSpatialObject() {
     if (!info || !star) return;
     if (SoundReference::Instance) SoundReference::Instance->PlayOrbit();
     manager->Player.IndexOrbitSpatialObject = info->Index;
+    // The move is made: the popup goes at once, so that its orbit button can't pay for the same move again while
+    // the next screen comes in.
+    if (auto* popup = ui.PopupSpatialObject.Get(); popup && popup->IsVisible) popup->Hide();
     // The screens entered below without a screen change would hide a run that the move has just ended.
     const bool runEnded = manager->Player.GameOver != GameOverType::None;
     switch (info->Type) {
