@@ -11,7 +11,8 @@ using namespace engine;
 
 void SolarSystemView::OrbitToSpatialObject() {
     auto* manager = Manager();
-    if (!manager) return;
+    // Pressed as the screen fades out toward another: the player has already gone elsewhere.
+    if (!manager || !IsCurrent()) return;
     Ref<SolarSystemView> self = this;
     manager->DoActionWithTechnology(TechnologyType::InterplanetaryReactor, [self] {
         if (self) self->ConsumeResourcesForOrbit();

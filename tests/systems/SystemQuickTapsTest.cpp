@@ -52,3 +52,27 @@ TEST(SystemQuickTaps, BodiesTappedInARowLeaveThePopupOnTheLastOne) {
     EXPECT_EQ(f.player().IndexOrbitSpatialObject, 2);
     EXPECT_EQ(f.player().Fuel, 100 - fuel);
 }
+
+// Leaving for the map and then tapping a body or the orbit button as the screen fades out: the player has gone,
+// and nothing is paid or entered.
+TEST(SystemQuickTaps, TapsAsTheScreenFadesOutDoNothing) {
+    auto game = TestGame::OnMap(7);
+    game->Tap("ShowSolarSystemView");
+    game->Wait(1.5);
+    game->Tap("Body 1");
+    game->Wait(0.5);
+    ASSERT_TRUE(game->CanTap("OrbitToSpatialObject"));
+    auto& player = GameplayManager::Instance->Player;
+    const int fuel = player.Fuel;
+    game->Tap("ShowGalaxyView");
+    for (int i = 0; i < 10; ++i) {
+        for (const char* control : {"OrbitToSpatialObject", "Body 1", "Body 0"})
+            if (game->CanTap(control)) game->Tap(control);
+        game->Wait(0.03);
+    }
+    game->Wait(1.5);
+    EXPECT_EQ(game->Look()["screen"], "GalaxyView");
+    EXPECT_TRUE(game->Popups().empty());
+    EXPECT_EQ(player.Fuel, fuel);
+    EXPECT_EQ(player.IndexOrbitSpatialObject, -1);
+}
