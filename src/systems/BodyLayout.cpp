@@ -10,6 +10,8 @@
 #include "engine/ui/Planet.h"
 #include "engine/ui/Shape.h"
 #include "galaxy/SpatialObjectInfo.h"
+#include "screens/kit/Theme.h"
+#include "story/AlienRaceIndicator.h"
 #include "systems/SpatialObject.h"
 #include "systems/SystemIcons.h"
 
@@ -147,6 +149,21 @@ SpatialObject& Body(Node& slot, const SpatialObjectInfo& info, bool mausoleum) {
     icons::Enemy(mark);
     planet.uiPlanet.EnemyIcon = enemy.GetNode();
     return planet;
+}
+
+AlienRaceIndicator& AlienObjective(Node& planet) {
+    auto& rect = ui::Child(planet, "AlienObjective");
+    rect.Pin(Anchor::Bottom, {0, 40}, {48, 48});
+    auto& frame = rect.Add<Shape>();
+    frame.raycastTarget = false;
+    constexpr uint8_t kCorners = TopLeftCorner | BottomRightCorner;
+    frame.AddCutRect(theme::CornerCut / 2, kCorners, theme::PanelFill.WithAlpha(0.92F));
+    frame.AddCutRectEdge(theme::CornerCut / 2, kCorners, theme::EdgeWidth, theme::ControlEdge);
+    auto& indicator = rect.Add<AlienRaceIndicator>();
+    auto& face = Picture(rect.GetNode(), "AlienFace", "");
+    face.Box().Stretch(Insets::All(6));
+    indicator.alienFace = face;
+    return indicator;
 }
 
 } // namespace bodies

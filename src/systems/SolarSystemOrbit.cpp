@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "galaxy/Star.h"
 #include "screens/sound/SoundReference.h"
+#include "story/AlienRaceIndicator.h"
+#include "systems/BodyLayout.h"
 #include "systems/PopupSpatialObject.h"
 #include "systems/SolarSystemView.h"
 
@@ -122,6 +124,6 @@ void SolarSystemView::ShowEndOfRun() {
     if (auto* manager = Manager()) manager->ShowGameOver();
 }
 void SolarSystemView::UpdateAliensObjectives() { Log::Info("Alien escort goals not brought up to date yet"); }
-void SolarSystemView::ShowAlienRaceIndicator(Node& /*planet*/, int alienId) {
-    Log::Info("Alien race marker {} not shown yet", alienId);
+void SolarSystemView::ShowAlienRaceIndicator(Node& planet, int alienId) {
+    bodies::AlienObjective(planet).LoadWithAlienRace(alienId);
 }
