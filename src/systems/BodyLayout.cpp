@@ -153,7 +153,9 @@ SpatialObject& Body(Node& slot, const SpatialObjectInfo& info, bool mausoleum) {
 
 AlienRaceIndicator& AlienObjective(Node& planet) {
     auto& rect = ui::Child(planet, "AlienObjective");
-    rect.Pin(Anchor::Bottom, {0, 40}, {48, 48});
+    // Just under the planet and a third of its width, so that it never crowds the row when the bodies are small.
+    rect.SetAnchors({0.32F, 1.06F}, {0.68F, 1.42F});
+    rect.SetOffsets({0, 0}, {0, 0});
     auto& frame = rect.Add<Shape>();
     frame.raycastTarget = false;
     constexpr uint8_t kCorners = TopLeftCorner | BottomRightCorner;
@@ -161,7 +163,7 @@ AlienRaceIndicator& AlienObjective(Node& planet) {
     frame.AddCutRectEdge(theme::CornerCut / 2, kCorners, theme::EdgeWidth, theme::ControlEdge);
     auto& indicator = rect.Add<AlienRaceIndicator>();
     auto& face = Picture(rect.GetNode(), "AlienFace", "");
-    face.Box().Stretch(Insets::All(6));
+    face.Box().Stretch(Insets::All(4));
     indicator.alienFace = face;
     return indicator;
 }
