@@ -41,7 +41,9 @@ void ScrolledText(Node& panel, PopupAdventure& popup) {
     window.Stretch();
     auto& scroll = window.Add<ScrollArea>();
     auto& content = ui::Child(window.GetNode(), "Panel");
-    content.Add<Column>(Column::Options{.padding = {0, 12, 0, 12}});
+    // Room on the right: glyphs drawn at a small window's pixel size come out a little wider than measured, and
+    // the scroll window would cut the end of the longest lines.
+    content.Add<Column>(Column::Options{.padding = {0, 12, 24, 12}});
     content.Add<ContentSizeFitter>();
     auto& words = kit::Caption(content.GetNode(), "Description", "", theme::ReadingSize);
     popup.Description = words;

@@ -66,8 +66,10 @@ void AdventureView::ShowResultValues(std::vector<Result> listResult) {
 }
 
 void AdventureView::ShowResultValues() {
-    if (static_cast<size_t>(_choiceId) < _adventure.ListChoices.size())
-        ShowResultValues(_adventure.ListChoices[static_cast<size_t>(_choiceId)].ListResults);
+    // An answer that the event lacks has no results: play goes on as after an empty list, never stranded here.
+    const bool answered = static_cast<size_t>(_choiceId) < _adventure.ListChoices.size();
+    ShowResultValues(answered ? _adventure.ListChoices[static_cast<size_t>(_choiceId)].ListResults
+                              : std::vector<Result>{});
     if (ui.PopupResultText) ui.PopupResultText->Hide();
 }
 

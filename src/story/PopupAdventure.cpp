@@ -51,14 +51,16 @@ void ConditionIcon(engine::Button& button, const Choice& choice, const Player& p
     auto& image = badge.Add<Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
-    if (sprite) {
+    if (sprite && sprite->Texture) {
         image.texture = sprite->Texture;
         image.uv = sprite->Uv;
+    } else {
+        image.color.a = 0; // a record whose picture is still to come keeps its place, not a blank square
     }
     if (choice.ConditionKey == "resource") {
         auto& quantity =
             kit::Caption(badge.GetNode(), "Quantity", "1", theme::SmallSize, kit::Face::Title, theme::Amber);
-        quantity.Box().Pin(Anchor::BottomRight, {10, 8}, {24, 22});
+        quantity.Box().Pin(Anchor::BottomRight, {8, 6}, {24, 28});
         quantity.SetWrap(false);
     }
     if (auto* label = node.FindChild("Label")) label->Get<RectTransform>()->Stretch({66, 0, 16, 0});
@@ -119,7 +121,9 @@ void PopupAdventure::FitPanel() {
     auto* panel = GetNode().FindChild("Panel");
     auto* buttons = ui.ButtonsPanel ? ui.ButtonsPanel->Get<RectTransform>() : nullptr;
     if (!panel || !buttons || !Description) return;
-    const float text = Description->HeightHint(kTextWidth).preferred + 24;
+    // Measured at the width the text wraps at, which the scrolled column sets.
+    const float width = Description->GetRect().w > 0 ? Description->GetRect().w : kTextWidth;
+    const float text = Description->HeightHint(width).preferred + 24;
     const float height = kTextTop + text + 24 + buttons->GetRect().h + kButtonsBottom;
     RectOf(*panel).SetSize({kPanelWidth, std::clamp(height, kPanelMinHeight, kPanelMaxHeight)});
 }

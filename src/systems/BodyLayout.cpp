@@ -10,6 +10,8 @@
 #include "engine/ui/Planet.h"
 #include "engine/ui/Shape.h"
 #include "galaxy/SpatialObjectInfo.h"
+#include "screens/kit/Theme.h"
+#include "story/AlienRaceIndicator.h"
 #include "systems/SpatialObject.h"
 #include "systems/SystemIcons.h"
 
@@ -147,6 +149,23 @@ SpatialObject& Body(Node& slot, const SpatialObjectInfo& info, bool mausoleum) {
     icons::Enemy(mark);
     planet.uiPlanet.EnemyIcon = enemy.GetNode();
     return planet;
+}
+
+AlienRaceIndicator& AlienObjective(Node& planet) {
+    auto& rect = ui::Child(planet, "AlienObjective");
+    // Just under the planet and a third of its width, so that it never crowds the row when the bodies are small.
+    rect.SetAnchors({0.32F, 1.06F}, {0.68F, 1.42F});
+    rect.SetOffsets({0, 0}, {0, 0});
+    auto& frame = rect.Add<Shape>();
+    frame.raycastTarget = false;
+    constexpr uint8_t kCorners = TopLeftCorner | BottomRightCorner;
+    frame.AddCutRect(theme::CornerCut / 2, kCorners, theme::PanelFill.WithAlpha(0.92F));
+    frame.AddCutRectEdge(theme::CornerCut / 2, kCorners, theme::EdgeWidth, theme::ControlEdge);
+    auto& indicator = rect.Add<AlienRaceIndicator>();
+    auto& face = Picture(rect.GetNode(), "AlienFace", "");
+    face.Box().Stretch(Insets::All(4));
+    indicator.alienFace = face;
+    return indicator;
 }
 
 } // namespace bodies

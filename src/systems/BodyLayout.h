@@ -8,6 +8,7 @@ namespace engine {
 class Image;
 class Node;
 } // namespace engine
+class AlienRaceIndicator;
 class SOJAStation;
 class SOStar;
 class SpatialObject;
@@ -26,5 +27,7 @@ SOJAStation& JAStation(engine::Node& row);
 /// The object of one body record in its slot, named "Body " and the record's index; the orange goal's station
 /// is the mausoleum.
 SpatialObject& Body(engine::Node& slot, const SpatialObjectInfo& info, bool mausoleum);
+/// The mark under a planet that an alien escort is bound for: a small frame holding the people's face.
+AlienRaceIndicator& AlienObjective(engine::Node& planet);
 
 } // namespace bodies

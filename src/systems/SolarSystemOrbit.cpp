@@ -4,13 +4,17 @@
 #include "engine/Log.h"
 #include "galaxy/Star.h"
 #include "screens/sound/SoundReference.h"
+#include "story/AlienRaceIndicator.h"
+#include "systems/BodyLayout.h"
+#include "systems/PopupSpatialObject.h"
 #include "systems/SolarSystemView.h"
 
 using namespace engine;
 
 void SolarSystemView::OrbitToSpatialObject() {
     auto* manager = Manager();
-    if (!manager) return;
+    // Pressed as the screen fades out toward another: the player has already gone elsewhere.
+    if (!manager || !IsCurrent()) return;
     Ref<SolarSystemView> self = this;
     manager->DoActionWithTechnology(TechnologyType::InterplanetaryReactor, [self] {
         if (self) self->ConsumeResourcesForOrbit();
@@ -71,6 +75,9 @@ void SolarSystemView::ChooseOrbitSpatialObject() {
     if (!info || !star) return;
     if (SoundReference::Instance) SoundReference::Instance->PlayOrbit();
     manager->Player.IndexOrbitSpatialObject = info->Index;
+    // The move is made: the popup goes at once, so that its orbit button can't pay for the same move again while
+    // the next screen comes in.
+    if (auto* popup = ui.PopupSpatialObject.Get(); popup && popup->IsVisible) popup->Hide();
     // The screens entered below without a screen change would hide a run that the move has just ended.
     const bool runEnded = manager->Player.GameOver != GameOverType::None;
     switch (info->Type) {
@@ -117,6 +124,6 @@ void SolarSystemView::ShowEndOfRun() {
     if (auto* manager = Manager()) manager->ShowGameOver();
 }
 void SolarSystemView::UpdateAliensObjectives() { Log::Info("Alien escort goals not brought up to date yet"); }
-void SolarSystemView::ShowAlienRaceIndicator(Node& /*planet*/, int alienId) {
-    Log::Info("Alien race marker {} not shown yet", alienId);
+void SolarSystemView::ShowAlienRaceIndicator(Node& planet, int alienId) {
+    bodies::AlienObjective(planet).LoadWithAlienRace(alienId);
 }

@@ -60,7 +60,8 @@ void SpatialObject::Show() {
 void SpatialObject::Select() {
     auto* view = SolarSystemView::Instance.Get();
     auto* manager = view ? view->Manager() : nullptr;
-    if (!manager || !Info) return;
+    // A tap while the screen fades out, the player having already chosen another, is not for this screen.
+    if (!manager || !Info || !view->IsCurrent()) return;
     auto& player = manager->Player;
     if (player.IndexOrbitSpatialObject == Info->Index) {
         player.SelectedSpatialObjectInfo = Info;

@@ -166,6 +166,23 @@ TEST(AdventureScreen, AnEventWithNoAnswerOpenShowsOkWhichGoesStraightOn) {
     EXPECT_TRUE(std::filesystem::exists(SaveOf(*game)));
 }
 
+// A trip report whose entry lost its results still leads on: its text's button goes back to the star and saves.
+TEST(AdventureScreen, ATextWithNoAnswerBehindItStillLeadsOn) {
+    auto game = InGame();
+    std::filesystem::remove(SaveOf(*game));
+    Adventure event;
+    event.Type = AdventureType::TripReport;
+    event.Text = "The log ends here.";
+    AdventureView::Instance->ShowAdventure(event);
+    game->Wait(0.5);
+    ASSERT_EQ(game->Popups(), std::vector<std::string>{"PopupResultText"});
+    game->Tap("ShowResultValues");
+    game->Wait(1.5);
+    EXPECT_TRUE(game->Popups().empty());
+    EXPECT_EQ(game->Look()["screen"], "SolarSystemView");
+    EXPECT_TRUE(std::filesystem::exists(SaveOf(*game)));
+}
+
 TEST(AdventureScreen, AReachedStarDrawsAShippedEventAndItsButtonsLeadBackToPlay) {
     auto game = InGame();
     ASSERT_TRUE(View::Instance->AdventureScreen);

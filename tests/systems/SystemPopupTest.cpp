@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "core/ResourceReferenceSprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/RenderingReference.h"
+#include "story/AlienRaceIndicator.h"
 #include "systems/PopupSpatialObject.h"
 #include "systems/SpatialObject.h"
 #include "systems/SystemFixture.h"
@@ -133,4 +137,41 @@ TEST(SystemPopup, AnOrbitThatEndsTheRunEntersNoGoalOrDerelict) {
             EXPECT_EQ(f.player().IndexOrbitSpatialObject, 1) << c.what;
         }
     }
+}
+
+// A planet that an alien escort is bound for carries the face of that people under it; other planets carry none.
+TEST(SystemPopup, AnEscortsGoalCarriesThePeoplesFace) {
+    SystemFixture f;
+    auto& star = f.MakeStar(SolarSystemType::YellowDwarf, {TerrestrialPlanet, GardenPlanet});
+    auto& goal = static_cast<PlanetInfo&>(*star.ListSpatialObjectInfos[2]);
+    goal.IsAlienObjective = true;
+    goal.AlienId = 1;
+    // The faces of two peoples, told apart by their pictures.
+    ASSERT_EQ(Data::Instance.Get(), f.manager->Player.Catalogue);
+    auto& races = Data::Instance->AlienRaces;
+    ASSERT_GE(races.size(), 2U);
+    std::vector<std::shared_ptr<engine::Texture>> faces;
+    for (int k = 0; k < 2; ++k) {
+        races[static_cast<size_t>(k)].ResourceSlotSprite =
+            ResourceReferenceSprite("Test/Faces", "Face" + std::to_string(k));
+        auto sprite = std::make_shared<Sprite>();
+        sprite->Texture = engine::Texture::FromPixels(1, 1, {255, 255, 255, 255});
+        faces.push_back(sprite->Texture);
+        ResourceReferenceSprite::dicSprites["Test/Faces.Face" + std::to_string(k)] = sprite;
+    }
+    f.Open();
+    auto mark = [&](size_t body) { return f.view->ListSpatialObjects[body]->GetNode().FindChild("AlienObjective"); };
+    EXPECT_EQ(mark(1), nullptr);
+    ASSERT_NE(mark(2), nullptr);
+    EXPECT_TRUE(mark(2)->ActiveInTree());
+    const auto* face = mark(2)->Get<AlienRaceIndicator>()->alienFace.Get();
+    EXPECT_EQ(face->texture, faces[1]);
+    EXPECT_GT(face->color.a, 0);
+
+    // A people that the catalogue lacks is a content error: told, and no face.
+    goal.AlienId = 99;
+    LogCapture log;
+    f.Reopen();
+    EXPECT_FALSE(log.errors.empty());
+    EXPECT_EQ(mark(2)->Get<AlienRaceIndicator>()->alienFace->texture, nullptr);
 }
