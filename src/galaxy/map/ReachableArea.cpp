@@ -41,16 +41,13 @@ void ReachableArea::Rebuild(const View& view, glm::vec2 star, float radius) {
                         Finite(view.camera) && Finite(star) && std::isfinite(radius);
     if (!finite) return;
 
-    LittleTrapezium.assign(view.footprint.begin(), view.footprint.end());
-    PointCenter = view.centre;
-    PointCenterZero = view.centre - view.camera;
-    std::array<Line, 4> big;
+    std::array<Line, 4> little, big;
+    std::array<glm::vec2, 4> tangents;
     for (size_t i = 0; i < 4; ++i) {
-        LinesLittleTrapezium[i] = Line(view.footprint[i], view.footprint[(i + 1) % 4]);
-        TangentPoints[i] = TangentPoint(LinesLittleTrapezium[i], PointCenter, star, radius);
-        big[i] = Line(TangentPoints[i], LinesLittleTrapezium[i]);
+        little[i] = Line(view.footprint[i], view.footprint[(i + 1) % 4]);
+        tangents[i] = TangentPoint(little[i], view.centre, star, radius);
+        big[i] = Line(tangents[i], little[i]);
     }
-
     // Corner i is where edge i meets the next; edge i runs from its own corner back to the previous one.
     std::array<glm::vec2, 4> corners;
     for (size_t i = 0; i < 4; ++i) corners[i] = big[i].Intersection(big[(i + 1) % 4]);
@@ -59,7 +56,14 @@ void ReachableArea::Rebuild(const View& view, glm::vec2 star, float radius) {
         big[i].PointA = corners[i];
         big[i].PointB = corners[(i + 3) % 4];
     }
+
+    // Both quadrilaterals change together or not at all: the clamp measures one against the other.
+    LittleTrapezium.assign(view.footprint.begin(), view.footprint.end());
+    PointCenter = view.centre;
+    PointCenterZero = view.centre - view.camera;
+    LinesLittleTrapezium = little;
     LinesBigTrapezium = big;
+    TangentPoints = tangents;
     BigTrapezium.assign(corners.begin(), corners.end());
 }
 

@@ -32,9 +32,9 @@ struct ReachableArea {
     glm::vec2 PointCenterZero{0}; // PointCenter less the camera's (x, y)
 
     /// Rebuilds both quadrilaterals around the circle of `radius` about `star`. A view that is not finite (the
-    /// camera looks along the plane, or the window has no size) changes nothing, and neither do reachable corners
-    /// that are not finite or that collapse onto each other: the previous ones stay, so the clamp never works from
-    /// points that are nowhere.
+    /// camera looks along the plane) changes nothing, and neither does one whose reachable corners are not finite
+    /// or collapse onto each other (a window without width or height): everything stays as it was, so the clamp
+    /// never works from points that are nowhere.
     void Rebuild(const View& view, glm::vec2 star, float radius);
 };
 

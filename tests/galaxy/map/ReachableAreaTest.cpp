@@ -99,8 +99,8 @@ TEST(ReachableArea, ARebuildThatLeadsNowhereKeepsThePreviousCorners) {
         for (size_t i = 0; i < 4; ++i) {
             ExpectNear(area.BigTrapezium[i], sound.BigTrapezium[i]);
             ExpectNear(area.LinesBigTrapezium[i].PointA, sound.LinesBigTrapezium[i].PointA);
+            ExpectNear(area.LittleTrapezium[i], sound.LittleTrapezium[i]); // the footprint goes with its reach
         }
-        EXPECT_TRUE(std::isfinite(area.LittleTrapezium[0].x)) << c.what;
     }
     ReachableArea never;
     never.Rebuild(Square({0, 0}, {0, 100}), {0, 0}, 550);
