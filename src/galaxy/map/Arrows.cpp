@@ -6,8 +6,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/catalogue/Data.h"
 #include "core/GameplayManager.h"
+#include "core/catalogue/Data.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -30,9 +30,7 @@ Seen Look(const Camera& camera, const Node& target, glm::vec3 from) {
     return {camera.WorldToPixel(at) / window, glm::vec2(at - from), eye.y > at.y};
 }
 
-void Turn(Node& node, float degrees) {
-    node.rotation = glm::angleAxis(glm::radians(degrees), glm::vec3{0, 0, 1});
-}
+void Turn(Node& node, float degrees) { node.rotation = glm::angleAxis(glm::radians(degrees), glm::vec3{0, 0, 1}); }
 
 void Place(Node& node, const PointerPlacement& placement, bool withPivot) {
     auto& rect = RectOf(node);

@@ -13,9 +13,9 @@ class Image;
 
 /// Where an off-screen pointer stands on the canvas and where it points.
 struct PointerPlacement {
-    glm::vec2 Canvas{0};      // its place in canvas units, origin top left
-    float Degrees = 0;        // anticlockwise from pointing up
-    glm::vec2 Pivot{0};       // the escort arrow's pivot, towards the side it points to
+    glm::vec2 Canvas{0}; // its place in canvas units, origin top left
+    float Degrees = 0;   // anticlockwise from pointing up
+    glm::vec2 Pivot{0};  // the escort arrow's pivot, towards the side it points to
     bool OffScreen = false;
 };
 

@@ -67,8 +67,8 @@ std::optional<ZoomStep> MapZoom::Advance(double now, float progress) {
     step.Height = Lerp(StartHeight, EndHeight, std::clamp(progress, 0.0F, 1.0F));
     const float span = MaxZoomOut - Tuning.CameraZoomIn;
     step.BackdropFieldOfView =
-        Tuning.FOVZoomIn + (span > 0 ? (step.Height - Tuning.CameraZoomIn) * (Tuning.FOVZoomOut - Tuning.FOVZoomIn) / span
-                                     : 0);
+        Tuning.FOVZoomIn +
+        (span > 0 ? (step.Height - Tuning.CameraZoomIn) * (Tuning.FOVZoomOut - Tuning.FOVZoomIn) / span : 0);
     const float fraction = Fraction(step.Height);
     step.Tilt = Lerp(Tuning.ZoomInAngle, Tuning.ZoomOutAngle, fraction);
     step.Offset = OffsetAt(fraction);

@@ -8,13 +8,13 @@
 /// allowed shrinks with the window's shape and the ship's reach, so that the view always fits inside the area that
 /// the map lets the camera show.
 struct ZoomTuning {
-    float CameraZoomIn = 300;   // near height
-    float CameraZoomOut = 1400; // far height, when the reach allows it
-    float WheelZoom = 120;      // height change per notch of the wheel
-    float ZoomSpeed = 0.002F;   // seconds of motion per unit of height change
-    float FOVZoomIn = 40, FOVZoomOut = 70;   // the space backdrop's field of view at the two ends
+    float CameraZoomIn = 300;                 // near height
+    float CameraZoomOut = 1400;               // far height, when the reach allows it
+    float WheelZoom = 120;                    // height change per notch of the wheel
+    float ZoomSpeed = 0.002F;                 // seconds of motion per unit of height change
+    float FOVZoomIn = 40, FOVZoomOut = 70;    // the space backdrop's field of view at the two ends
     float ZoomInAngle = 15, ZoomOutAngle = 0; // forward tilt in degrees at the two ends
-    float DistancePinchToZoom = 20;          // pixels of pinch that switch the zoom
+    float DistancePinchToZoom = 20;           // pixels of pinch that switch the zoom
 };
 
 /// One applied step of the zoom: the camera's height and tilt, the backdrop's field of view, and the camera offset,

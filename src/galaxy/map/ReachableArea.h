@@ -40,8 +40,7 @@ struct ReachableArea {
 
 /// The circle's radius: the ship's larger range, never under the minimum, plus the margin.
 [[nodiscard]] float ReachRadius(float telescopeRange, float spaceFolderRange,
-                                float minimumRange = ReachableArea::kMinimumRange,
-                                float marge = ReachableArea::kMarge);
+                                float minimumRange = ReachableArea::kMinimumRange, float marge = ReachableArea::kMarge);
 
 /// Shifts the candidate camera (x, y) so that the footprint stays inside the reachable area. True when no shift
 /// was needed; false when it shifted, or when the ship has neither range instrument (the candidate is then left

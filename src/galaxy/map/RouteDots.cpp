@@ -33,9 +33,9 @@ void Dot::Show(int index, bool isTravelling) {
     show_.Cancel();
     const double delay = (isTravelling ? FadingDurationTravel : FadingDuration) * index;
     show_ = GetNode().GetWorld().After(delay, Action<>(*this, [this] {
-        State = DotState::Visible;
-        target_ = 1;
-    }));
+                                           State = DotState::Visible;
+                                           target_ = 1;
+                                       }));
 }
 
 void Dot::Hide(int index, bool isTravelling) {
@@ -88,9 +88,9 @@ void RouteDots::HideAll(bool fromTheStart, bool isTravelling) {
     for (auto& dot : Pool)
         if (dot && dot->IsActive() && (dot->State == Dot::DotState::Activated || dot->State == Dot::DotState::Visible))
             shown.push_back(dot.Get());
-    const int last = static_cast<int>(std::count_if(shown.begin(), shown.end(), [](Dot* dot) {
-                         return dot->State == Dot::DotState::Visible;
-                     })) - 1;
+    const int last = static_cast<int>(std::count_if(shown.begin(), shown.end(),
+                                                    [](Dot* dot) { return dot->State == Dot::DotState::Visible; })) -
+                     1;
     for (int rank = 0; rank < static_cast<int>(shown.size()); ++rank)
         shown[rank]->Hide(fromTheStart ? rank : std::max(0, last - rank), isTravelling);
 }

@@ -11,8 +11,8 @@ namespace {
 
 // The footprint of an untilted camera over `camera`: a rectangle of half-size `half`.
 ReachableArea::View Square(glm::vec2 camera, glm::vec2 half = {100, 100}) {
-    return {.footprint = {camera + glm::vec2{-half.x, -half.y}, camera + glm::vec2{half.x, -half.y},
-                          camera + half, camera + glm::vec2{-half.x, half.y}},
+    return {.footprint = {camera + glm::vec2{-half.x, -half.y}, camera + glm::vec2{half.x, -half.y}, camera + half,
+                          camera + glm::vec2{-half.x, half.y}},
             .centre = camera,
             .camera = camera};
 }
@@ -61,9 +61,8 @@ TEST(ReachableArea, AnUntiltedViewGivesASquareAboutTheStar) {
 TEST(ReachableArea, ATiltedViewGivesEdgesParallelToTheFootprintAndTangentToTheCircle) {
     // A view tilted forward: the far edge (top) is wider than the near one.
     const glm::vec2 star{40, -30};
-    ReachableArea::View view{.footprint = {{{-80, -60}, {80, -60}, {150, 140}, {-150, 140}}},
-                             .centre = {0, 30},
-                             .camera = {0, -20}};
+    ReachableArea::View view{
+        .footprint = {{{-80, -60}, {80, -60}, {150, 140}, {-150, 140}}}, .centre = {0, 30}, .camera = {0, -20}};
     ReachableArea area;
     area.Rebuild(view, star, 600);
     ASSERT_EQ(area.BigTrapezium.size(), 4U);

@@ -61,7 +61,8 @@ TEST_F(RouteLine, DotsShowOneAfterAnotherAndHideFromTheLastBackward) {
     EXPECT_FLOAT_EQ(dots->Pool[4]->GetNode().position.x, 240);
     // The first dot has rank 2: it shows after two delays, the last after six.
     Wait(2.5 * dots->Pool[0]->FadingDuration);
-    EXPECT_EQ(States(), (std::vector<State>{State::Visible, State::Activated, State::Activated, State::Activated, State::Activated}));
+    EXPECT_EQ(States(), (std::vector<State>{State::Visible, State::Activated, State::Activated, State::Activated,
+                                            State::Activated}));
     Wait(1);
     EXPECT_EQ(States(), (std::vector<State>(5, State::Visible)));
     EXPECT_FLOAT_EQ(dots->Pool[4]->Opacity(), 1);
@@ -90,8 +91,8 @@ TEST_F(RouteLine, DotsHiddenBeforeTheyShowOrSwitchedOffAreFreeForTheNextRoute) {
     dots->Lay({0, 0, 0}, {300, 0, 0}, false);
     Wait(2.5 * dots->Pool[0]->FadingDuration); // the first shows, the others wait
     dots->HideAll(false, false);
-    EXPECT_EQ(States(), (std::vector<State>{State::Deactivated, State::Invisible, State::Invisible,
-                                            State::Invisible, State::Invisible}));
+    EXPECT_EQ(States(), (std::vector<State>{State::Deactivated, State::Invisible, State::Invisible, State::Invisible,
+                                            State::Invisible}));
     Wait(1);
     for (auto& dot : dots->Pool) EXPECT_FLOAT_EQ(dot->Opacity(), 0);
 
