@@ -51,7 +51,7 @@ WarpZone& WarpZone::Build(Node& canvas) {
     warp.ui.Backdrop = backdrop;
     Streaks(screen.GetNode(), warp);
 
-    auto& skip = kit::Button(screen.GetNode(), "SkipTravel", "skipTravel", HANDLER(warp, SkipTravelManually));
+    auto& skip = kit::Button(screen.GetNode(), "SkipTravel", "skip", HANDLER(warp, SkipTravelManually));
     RectOf(skip.GetNode()).Pin(Anchor::BottomRight, {-48, -40}, {220, theme::ButtonHeight});
     warp.ui.SkipButton = skip;
     screen.GetNode().SetActive(false);
