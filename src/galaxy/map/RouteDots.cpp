@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/Texture.h"
-#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
 #include "screens/kit/Theme.h"
 
 using namespace engine;
@@ -105,13 +105,11 @@ Dot& RouteDots::FreeDot() {
         if (dot && dot->State == Dot::DotState::Invisible) return *dot;
     if (!MakeDot) {
         MakeDot = [](Node& layer) -> Dot& {
-            auto& rect = ui::Child(layer, "Dot");
-            rect.SetSize({kDotSize, kDotSize});
-            auto& image = rect.Add<Image>(Texture::Load("Texture/Map/RouteDot.png"));
-            image.color = theme::Amber.WithAlpha(0);
-            image.raycastTarget = false;
-            auto& dot = rect.Add<Dot>();
-            dot.Picture = image;
+            auto& node = layer.AddChild("Dot");
+            auto& picture = node.Add<Sprite>(Texture::Load("Texture/Map/RouteDot.png"), glm::vec2{kDotSize, kDotSize});
+            picture.color = theme::Amber.WithAlpha(0);
+            auto& dot = node.Add<Dot>();
+            dot.Picture = picture;
             return dot;
         };
     }

@@ -8,7 +8,7 @@
 #include "engine/scene/World.h"
 
 namespace engine {
-class Graphic;
+class Sprite;
 }
 
 /// Where the dots of a route stand from one star towards another: 40 units apart from 80 units out, so that the
@@ -25,7 +25,7 @@ public:
     float FadingDuration = 0.04F;      // seconds of delay per rank, for a preview
     float FadingDurationTravel = 0.2F; // the same while travelling: the time the ship takes between two dots
     float FadeSeconds = 0.15F;         // its own fade in or out
-    engine::Ref<engine::Graphic> Picture;
+    engine::Ref<engine::Sprite> Picture;
     DotState State = DotState::Invisible;
 
     void Show(int index, bool isTravelling);
@@ -47,7 +47,7 @@ private:
 /// new ones, and hides them. Dots are never destroyed; the pool only grows.
 class RouteDots final : public engine::Component {
 public:
-    /// Makes a new dot under the layer; by default a small amber disc.
+    /// Makes a new dot under the layer; by default a small amber disc on the star plane.
     std::function<Dot&(engine::Node& layer)> MakeDot;
     std::vector<engine::Ref<Dot>> Pool;
 

@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/scene/World.h"
-#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
 #include "galaxy/map/RouteDots.h"
 
 using namespace engine;
@@ -20,7 +20,7 @@ struct RouteLine : ::testing::Test {
         dots->MakeDot = [](Node& layer) -> Dot& {
             Node& node = layer.AddChild("Dot");
             auto& dot = node.Add<Dot>();
-            dot.Picture = node.Add<Image>(Color{1, 0.7F, 0.3F, 0});
+            dot.Picture = node.Add<Sprite>();
             return dot;
         };
         world.FlushPending();
