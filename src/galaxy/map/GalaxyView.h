@@ -71,7 +71,7 @@ public:
     float RatioStarSizeDiscovered = 0.02F;
     float RatioStarSizeUnDiscovered = 0.02F;
     float SpeedScrollingToStar = 220;       // map units a second: a jump across the fold takes about 1.5 s
-    float SpeedScrollingRedObjective = 900; // the goal tours
+    float SpeedScrollingRedObjective = 3500; // the goal tours: back from the red goal in under two seconds
     float SpeedScrollingWithKeyboard = 10;  // map units a frame
     ZoomTuning Zoom;
 
