@@ -122,6 +122,9 @@ void PopupStar::Show(bool showTravelButton, bool isInTelescopeRange) {
         return;
     }
     Popup::Show();
+    // Filled at once too, so that the fade in never shows the previous star.
+    filling_.Stop();
+    filling_ = LoadInfoAsync();
 }
 
 Routine PopupStar::ShowAgain() {
@@ -150,6 +153,7 @@ Routine PopupStar::LoadInfoAsync() {
     if (report.WaitsForContent) {
         if (InterferometerPanel) InterferometerPanel->GetNode().SetActive(false);
         if (AnsiblePanel) AnsiblePanel->GetNode().SetActive(false);
+        if (CostRule) CostRule->SetActive(report.Bodies != StarReport::Block::Hidden);
         FillBodies(report); // a broken instrument says so at once
         co_await Until{[this] {
             const PopupStarFacts facts = Facts ? Facts() : PopupStarFacts{};
@@ -160,6 +164,8 @@ Routine PopupStar::LoadInfoAsync() {
     }
     FillBodies(report);
     if (AnsiblePanel) AnsiblePanel->GetNode().SetActive(report.Enemy != StarReport::Enemies::Hidden);
+    if (CostRule)
+        CostRule->SetActive(report.Bodies != StarReport::Block::Hidden || report.Enemy != StarReport::Enemies::Hidden);
     if (TextAnsible && report.Enemy != StarReport::Enemies::Hidden) {
         const bool enemies = report.Enemy == StarReport::Enemies::Present;
         SetLine(*TextAnsible, enemies ? "isEnemies" : "noEnemies",

@@ -71,6 +71,7 @@ public:
     engine::Ref<engine::Node> VexilTravel;
     engine::Ref<engine::Node> InfosTravel;
     engine::Ref<engine::RectTransform> TravelButtonPanel;
+    engine::Ref<engine::Node> CostRule; // shown under a block of counts or enemies
 
     /// The map's answers: what is known of the selected star now, the trip request, and the dismissal (which
     /// deselects the star and hides the route).

@@ -27,10 +27,11 @@ RectTransform& Block(Node& parent, const std::string& name, float spacing) {
     return rect;
 }
 
-void Rule(Node& parent, const std::string& name) {
+Node& Rule(Node& parent, const std::string& name) {
     auto& rect = ui::Child(parent, name);
     rect.Add<LayoutElement>().Preferred(kInner, 2);
     rect.Add<Image>(theme::PanelEdge).raycastTarget = false;
+    return rect.GetNode();
 }
 
 Text& Heading(Node& parent, const std::string& name, const std::string& key) {
@@ -142,7 +143,7 @@ PopupStar& PopupStar::Build(Node& canvas) {
     auto& enemyLine = kit::Label(enemies.GetNode(), "TextAnsible", "noEnemies", theme::ReadingSize);
     enemyLine.GetNode().Add<LayoutElement>().Preferred(kInner, 30);
     popup.TextAnsible = enemyLine;
-    Rule(panel, "CostRule");
+    popup.CostRule = Rule(panel, "CostRule");
 
     auto& costs = ui::Child(panel, "InfosTravel");
     costs.Add<Row>(Row::Options{.spacing = 30, .stretchCross = false});
