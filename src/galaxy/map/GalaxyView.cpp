@@ -178,7 +178,8 @@ void GalaxyView::UnloadView() {
     reveal_.Stop();
     for (auto& node : nodes_)
         if (node) node->GetNode().SetActive(false);
-    for (Node* layer : {ui.GalaxyMoveable.Get(), ui.GalaxyObjectives.Get(), ui.GalaxyInput.Get(), ui.GalaxyArrows.Get()})
+    for (Node* layer :
+         {ui.GalaxyMoveable.Get(), ui.GalaxyObjectives.Get(), ui.GalaxyInput.Get(), ui.GalaxyArrows.Get()})
         if (layer) layer->SetActive(false);
     if (ui.GalaxyDots) {
         ui.GalaxyDots->DeactivateAll();
@@ -206,8 +207,7 @@ Routine GalaxyView::ShowStars() {
         if (!node || !node->Info) continue;
         const bool blackHole = BlackHoleMode();
         node->GetNode().SetActive(!blackHole || node->Info->Type == SolarSystemType::BlackHole);
-        if (node->Sprite)
-            node->Sprite->blend = blackHole && !node->Info->IsExplored ? Blend::Invert : Blend::Additive;
+        if (node->Sprite) node->Sprite->blend = blackHole && !node->Info->IsExplored ? Blend::Invert : Blend::Additive;
         // A few at a time, nearest first, so that showing the map never stalls a frame.
         if (++shown % 20 == 0) co_await NextFrame();
     }
@@ -274,7 +274,8 @@ void GalaxyView::PlaceSelectionRing() {
     const bool shown = selected_ && selected;
     const float target = shown ? 1.0F : 0.0F;
     const float step = static_cast<float>(World::Current().DeltaTime()) / 0.2F;
-    ring->color.a = ring->color.a < target ? std::min(target, ring->color.a + step) : std::max(target, ring->color.a - step);
+    ring->color.a =
+        ring->color.a < target ? std::min(target, ring->color.a + step) : std::max(target, ring->color.a - step);
     if (selected) ring->GetNode().position = PositionOf(*selected) + glm::vec3{0, 0, 0.5F};
 }
 

@@ -58,8 +58,8 @@ public:
         engine::Ref<engine::Node> GalaxyInput; // the canvas rectangle that hears the pointer over the map
         engine::Ref<engine::Node> StarButtons; // under it: one tap area per star on screen
         engine::Ref<engine::Node> GalaxyArrows;
-        std::array<engine::Ref<engine::Sprite>, 5> Objectives;   // red, green, blue, yellow, orange
-        std::array<engine::Ref<Arrow>, 5> ObjectiveArrows;       // the red one has none
+        std::array<engine::Ref<engine::Sprite>, 5> Objectives; // red, green, blue, yellow, orange
+        std::array<engine::Ref<Arrow>, 5> ObjectiveArrows;     // the red one has none
         engine::Ref<::PopupStar> PopupStar;
         engine::Ref<engine::Button> CancelButton;
         engine::Ref<::WarpZone> WarpZone;
@@ -70,9 +70,9 @@ public:
     // Tuning.
     float RatioStarSizeDiscovered = 0.02F;
     float RatioStarSizeUnDiscovered = 0.02F;
-    float SpeedScrollingToStar = 220;       // map units a second: a jump across the fold takes about 1.5 s
+    float SpeedScrollingToStar = 220;        // map units a second: a jump across the fold takes about 1.5 s
     float SpeedScrollingRedObjective = 3500; // the goal tours: back from the red goal in under two seconds
-    float SpeedScrollingWithKeyboard = 10;  // map units a frame
+    float SpeedScrollingWithKeyboard = 10;   // map units a frame
     ZoomTuning Zoom;
 
     // State.
@@ -188,8 +188,8 @@ private:
 
     StarSystemRun run_;
     std::unique_ptr<RiverOfStars> river_;
-    std::vector<engine::Ref<StarNode>> nodes_;               // by star index
-    std::vector<engine::Ref<engine::Node>> starButtons_;     // by star index
+    std::vector<engine::Ref<StarNode>> nodes_;           // by star index
+    std::vector<engine::Ref<engine::Node>> starButtons_; // by star index
     glm::vec3 _scrollingPositionStart{0}, _scrollingPositionEnd{0};
     MapZoom zoom_;
     bool _isInitialized = false;

@@ -128,7 +128,7 @@ void GalaxyView::OnDrag(const PointerEvent& event) {
     const auto pressed = OnPlane(*ui.CameraStars, pressPixel), now = OnPlane(*ui.CameraStars, event.pixel);
     if (!pressed || !now) return;
     const glm::vec2 moved = CameraXY() - *_initialGalaxyPosition;
-    MoveCamera(*_initialGalaxyPosition + (*pressed - moved) - (*now - moved) , true);
+    MoveCamera(*_initialGalaxyPosition + (*pressed - moved) - (*now - moved), true);
 }
 
 void GalaxyView::MoveGalaxyWithKeyboard() {

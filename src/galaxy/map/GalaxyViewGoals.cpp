@@ -29,11 +29,16 @@ constexpr double kTourRest = 2;
 
 bool IsGoal(const Star& star, GalaxyView::Goal goal) {
     switch (goal) {
-    case GalaxyView::Goal::Red: return star.IsRedObjective;
-    case GalaxyView::Goal::Green: return star.IsGreenObjective;
-    case GalaxyView::Goal::Blue: return star.IsBlueObjective;
-    case GalaxyView::Goal::Yellow: return star.IsYellowObjective;
-    case GalaxyView::Goal::Orange: return star.IsOrangeObjective;
+    case GalaxyView::Goal::Red:
+        return star.IsRedObjective;
+    case GalaxyView::Goal::Green:
+        return star.IsGreenObjective;
+    case GalaxyView::Goal::Blue:
+        return star.IsBlueObjective;
+    case GalaxyView::Goal::Yellow:
+        return star.IsYellowObjective;
+    case GalaxyView::Goal::Orange:
+        return star.IsOrangeObjective;
     }
     return false;
 }
@@ -45,7 +50,8 @@ void GalaxyView::InitObjectivePosition() {
         auto* marker = ui.Objectives[g].Get();
         if (!marker) continue;
         for (Star* star : Stars())
-            if (IsGoal(*star, static_cast<Goal>(g))) marker->GetNode().position = PositionOf(*star) + glm::vec3{0, 0, 1};
+            if (IsGoal(*star, static_cast<Goal>(g)))
+                marker->GetNode().position = PositionOf(*star) + glm::vec3{0, 0, 1};
         revealed_[g] = false;
         marker->color.a = 0;
         if (auto* arrow = ui.ObjectiveArrows[g].Get()) arrow->GetNode().SetActive(false);

@@ -4,12 +4,14 @@
 // hears the pointer and the stars' tap areas, the goals' pointers, the star popup, the black-hole cancel button and
 // the jump screen.
 
+#include "core/GameplayManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "galaxy/Star.h"
 #include "galaxy/map/Arrows.h"
 #include "galaxy/map/CameraStars.h"
 #include "galaxy/map/GalaxyView.h"
@@ -17,8 +19,6 @@
 #include "galaxy/map/PopupStar.h"
 #include "galaxy/map/RouteDots.h"
 #include "galaxy/map/WarpZone.h"
-#include "core/GameplayManager.h"
-#include "galaxy/Star.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Theme.h"
 #include "screens/view/View.h"
@@ -138,7 +138,8 @@ void StarPopup(Node& canvas, GalaxyView& map) {
         facts.ReadInstruments(manager.Player.SpaceShip.get());
         facts.blackHoleMode = manager.IsInBlackHoleMode;
         facts.blueObjectiveVisible = manager.IsBlueObjectiveVisible();
-        if (facts.star && manager.Player.CurrentStar()) std::tie(facts.fuel, facts.oxygen) = view->TripCost(*facts.star);
+        if (facts.star && manager.Player.CurrentStar())
+            std::tie(facts.fuel, facts.oxygen) = view->TripCost(*facts.star);
         return facts;
     };
     popup.OnTravel = HANDLER(map, AbstractTravelToSelectesStar);

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "core/Constant.h"
-#include "core/MathVastrine.h"
 #include "core/GameplayManager.h"
+#include "core/MathVastrine.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -207,7 +207,8 @@ void GalaxyView::ScrollToStar() {
     const float distance = glm::distance(_scrollingPositionStart, _scrollingPositionEnd);
     if (distance > std::numeric_limits<float>::min()) {
         const float speed = _isScrollingToObjective ? SpeedScrollingRedObjective : SpeedScrollingToStar;
-        const float t = std::clamp(static_cast<float>((now - StartTimeScrollingToStar) / (distance / speed)), 0.0F, 1.0F);
+        const float t =
+            std::clamp(static_cast<float>((now - StartTimeScrollingToStar) / (distance / speed)), 0.0F, 1.0F);
         const float c = MathVastrine::EaseInOutSin(t);
         const glm::vec3 p = glm::mix(_scrollingPositionStart, _scrollingPositionEnd, c);
         MoveCamera(glm::vec2(p), false);
@@ -275,8 +276,10 @@ void GalaxyView::Arrive() {
 
 void GalaxyView::ReportDistanceAchievements(const Star& star) {
     const int index = star.Index;
-    for (auto [reach, achievement] : {std::pair{10, AchievementType::ReachStar10}, {30, AchievementType::ReachStar30},
-                                      {80, AchievementType::ReachStar80}, {120, AchievementType::ReachStar120},
+    for (auto [reach, achievement] : {std::pair{10, AchievementType::ReachStar10},
+                                      {30, AchievementType::ReachStar30},
+                                      {80, AchievementType::ReachStar80},
+                                      {120, AchievementType::ReachStar120},
                                       {140, AchievementType::ReachStar140}})
         if (index >= reach) Manager().UnlockAchievement(achievement);
     if (index == CountStar() + 2) Manager().UnlockAchievement(AchievementType::ReachLastStar);

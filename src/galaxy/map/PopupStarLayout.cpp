@@ -129,10 +129,10 @@ PopupStar& PopupStar::Build(Node& canvas) {
     popup.InterferometerTelescopeRequired = notice;
     auto& rows = Block(bodies.GetNode(), "InterferometerLine", 2);
     popup.InterferometerLine = rows.GetNode();
-    popup.InterferometerGas = CountRow(rows.GetNode(), "InterferometerGas", "gas", "Gas", Color::Hex("#E08A4A"),
-                                       popup.IconInterferometerGas);
-    popup.InterferometerRocky = CountRow(rows.GetNode(), "InterferometerRocky", "rocky", "Rocky",
-                                         Color::Hex("#C09070"), popup.IconInterferometerRocky);
+    popup.InterferometerGas =
+        CountRow(rows.GetNode(), "InterferometerGas", "gas", "Gas", Color::Hex("#E08A4A"), popup.IconInterferometerGas);
+    popup.InterferometerRocky = CountRow(rows.GetNode(), "InterferometerRocky", "rocky", "Rocky", Color::Hex("#C09070"),
+                                         popup.IconInterferometerRocky);
     popup.InterferometerGarden = CountRow(rows.GetNode(), "InterferometerGarden", "garden", "Garden",
                                           look.ColorNoProblem, popup.IconInterferometerGarden);
     popup.InterferometerAnomaly = CountRow(rows.GetNode(), "InterferometerAnomaly", "anomaly", "Anomaly",
@@ -151,7 +151,8 @@ PopupStar& PopupStar::Build(Node& canvas) {
     popup.TextFuel = Cost(costs.GetNode(), "TextFuel", "Fuel");
     popup.TextOxygen = Cost(costs.GetNode(), "TextOxygen", "Oxygen");
 
-    auto& free = kit::Label(panel, "VexilTravel", "blackHoleTravel", theme::ReadingSize, kit::Face::Reading, look.Green);
+    auto& free =
+        kit::Label(panel, "VexilTravel", "blackHoleTravel", theme::ReadingSize, kit::Face::Reading, look.Green);
     free.GetNode().Add<LayoutElement>().Preferred(kInner, 60);
     popup.VexilTravel = free.GetNode();
 

@@ -5,8 +5,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/render/Texture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "screens/kit/Theme.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/scene/World.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/World.h"
 #include "galaxy/map/RouteDots.h"
 
 using namespace engine;

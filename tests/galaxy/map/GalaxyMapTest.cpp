@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TestGame.h"
+#include "core/GameplayManager.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "galaxy/Star.h"
+#include "galaxy/map/GalaxyView.h"
+#include "galaxy/map/MapPieces.h"
+#include "galaxy/map/ReachableArea.h"
+#include "screens/hud/MainView.h"
+#include "screens/view/View.h"
+
+namespace {
+
+GalaxyView& Map() { return *GalaxyView::Instance; }
+::Player& RunPlayer() { return GameplayManager::Instance->Player; }
+
+// The first star that a tap reaches and that lies within the jump, beyond the current star.
+Star* StarWithinTheFold(TestGame& game) {
+    const auto screen = game.Look();
+    for (auto& control : screen["controls"]) {
+        const std::string name = control["name"];
+        if (!name.starts_with("Star ")) continue;
+        Star* star = Map().StarAt(std::stoi(name.substr(5)));
+        if (star && star != RunPlayer().CurrentStar() && Map().TapDistance(*star) <= RunPlayer().SpaceFolderRange)
+            return star;
+    }
+    return nullptr;
+}
+
+std::string ControlOf(const Star& star) { return "Star " + std::to_string(star.Index); }
+
+glm::vec3 CameraPlace() { return View::Instance->CameraStars->GetNode().position; }
+
+bool WaitForArrival(TestGame& game) {
+    for (int i = 0; i < 100 && Map()._isTravelling; ++i) game.Wait(0.1);
+    return !Map()._isTravelling;
+}
+
+} // namespace
+
+TEST(GalaxyMap, ATapWithinTheFoldOffersTheTripWhichPaysAndArrives) {
+    auto game = TestGame::OnMap(7);
+    Star* star = StarWithinTheFold(*game);
+    ASSERT_NE(star, nullptr);
+    game->Tap(ControlOf(*star));
+    game->Wait(0.5);
+    EXPECT_EQ(game->Popups(), std::vector<std::string>{"PopupStar"});
+    EXPECT_EQ(RunPlayer().SelectedStar(), star);
+    const auto [fuel, oxygen] = Map().TripCost(*star);
+    ASSERT_GT(fuel, 0);
+    bool costShown = false;
+    const auto screen = game->Look();
+    for (auto& text : screen["texts"]) costShown |= text["name"] == "TextFuel" && text["text"] == std::to_string(fuel);
+    EXPECT_TRUE(costShown);
+
+    game->Tap("AbstractTravelToSelectesStar");
+    game->Wait(0.05);
+    // The trip under way: no popup, and nothing takes its destination away.
+    EXPECT_TRUE(game->Popups().empty());
+    ASSERT_TRUE(Map()._isTravelling);
+    Map().DeselectStar();
+    EXPECT_EQ(RunPlayer().SelectedStar(), star);
+    EXPECT_EQ(RunPlayer().CurrentStar(), star); // the jump makes it current at once
+
+    ASSERT_TRUE(WaitForArrival(*game));
+    EXPECT_TRUE(star->IsExplored);
+    EXPECT_EQ(RunPlayer().Fuel, 100 - fuel);
+    EXPECT_EQ(RunPlayer().Oxygen, 100 - oxygen);
+    EXPECT_TRUE(game->Look()["errors"].empty()) << game->Look()["errors"].dump();
+}
+
+TEST(GalaxyMap, ATapBeyondBothRangesHidesThePopupButKeepsTheChoice) {
+    auto game = TestGame::OnMap(7);
+    Star* near = StarWithinTheFold(*game);
+    ASSERT_NE(near, nullptr);
+    game->Tap(ControlOf(*near));
+    game->Wait(0.5);
+    Star* far = nullptr;
+    for (Star* star : Map().Stars())
+        if (Map().TapDistance(*star) > RunPlayer().TelescopeRange && Map().TapDistance(*star) < 2000) far = star;
+    ASSERT_NE(far, nullptr);
+    Map().OnStarClick(*far);
+    game->Wait(0.5);
+    EXPECT_TRUE(game->Popups().empty());
+    EXPECT_EQ(RunPlayer().SelectedStar(), near);
+}
+
+TEST(GalaxyMap, TheWheelZoomsBetweenTheTwoHeightsAndADoubleTapSwitches) {
+    auto game = TestGame::OnMap(7);
+    const float far = CameraPlace().z;
+    game->Driver().Wheel({200, 500}, 3);
+    game->Wait(1);
+    const float nearer = CameraPlace().z;
+    EXPECT_LT(nearer, far);
+    game->Driver().Wheel({200, 500}, 50);
+    game->Wait(1);
+    EXPECT_FLOAT_EQ(CameraPlace().z, Map().Zoom.CameraZoomIn);
+    game->Driver().Wheel({200, 500}, -50);
+    game->Wait(2);
+    EXPECT_FLOAT_EQ(CameraPlace().z, Map().ZoomState().MaxZoomOut);
+
+    game->Driver().Tap({200, 600});
+    game->Wait(0.1);
+    game->Driver().Tap({200, 600});
+    game->Wait(1.5);
+    EXPECT_FLOAT_EQ(CameraPlace().z, Map().Zoom.CameraZoomIn);
+}
+
+TEST(GalaxyMap, ADragPansTheMapButNeverBeyondTheReach) {
+    auto game = TestGame::OnMap(7);
+    const glm::vec3 before = CameraPlace();
+    game->Driver().Drag({300, 400}, {340, 430});
+    game->Wait(0.2);
+    EXPECT_NE(CameraPlace(), before);
+    for (int i = 0; i < 10; ++i) game->Driver().Drag({100, 600}, {1200, 100});
+    game->Wait(0.2);
+    // The camera stays within the reach around the current star.
+    const glm::vec2 star(RunPlayer().CurrentStarPosition);
+    EXPECT_LT(glm::distance(glm::vec2(CameraPlace()), star), 2 * ReachRadius(RunPlayer().TelescopeRange, 0));
+}
+
+TEST(GalaxyMap, TheCameraStaysSomewhereWhateverTheWindowsShape) {
+    auto game = TestGame::OnMap(7);
+    for (glm::ivec2 size : {glm::ivec2{1, 720}, {1280, 1}, {3840, 600}, {600, 2400}, {0, 0}, {1280, 720}}) {
+        game->Driver().Platform().SetWindowSize(size);
+        game->Wait(0.1);
+        game->Driver().Wheel({10, 10}, -5);
+        game->Driver().Drag({10, 10}, {900, 500});
+        game->Key("Left");
+        game->Wait(0.6);
+        const glm::vec3 place = CameraPlace();
+        EXPECT_TRUE(std::isfinite(place.x) && std::isfinite(place.y) && std::isfinite(place.z))
+            << size.x << "x" << size.y << ": " << place.x << ", " << place.y << ", " << place.z;
+    }
+}
+
+namespace {
+
+class LeavingBlackHoleMode : public ::testing::TestWithParam<bool> {};
+
+} // namespace
+
+TEST_P(LeavingBlackHoleMode, TheMapAndTheGaugesTakeTheirNormalLookAgain) {
+    const bool jumpScreen = GetParam();
+    auto game = TestGame::OnMap(7);
+    auto& manager = *GameplayManager::Instance;
+    manager.Parameters.SkipTravelAnimation = !jumpScreen;
+    manager.IsInBlackHoleMode = true;
+    Map().LoadView(); // as the black hole's orbit hands over to the map
+    game->Wait(0.5);
+    ASSERT_TRUE(Map().ui.GalaxyInvertColor->ActiveSelf());
+    ASSERT_EQ(View::Instance->MainView->ui.Fuel.Icon->blend, engine::Blend::Invert);
+
+    Star* star = nullptr;
+    for (Star* candidate : Map().Stars())
+        if (candidate != RunPlayer().CurrentStar() && Map().TapDistance(*candidate) <= RunPlayer().TelescopeRange)
+            star = candidate;
+    ASSERT_NE(star, nullptr);
+    RunPlayer().SetSelectedStar(star);
+    Map().AbstractTravelToSelectesStar();
+    game->Wait(jumpScreen ? 8 : 0.5);
+    ASSERT_TRUE(WaitForArrival(*game));
+
+    EXPECT_FALSE(manager.IsInBlackHoleMode);
+    EXPECT_EQ(game->Look()["screen"], "GalaxyView");
+    EXPECT_FALSE(Map().ui.GalaxyInvertColor->ActiveSelf());
+    EXPECT_EQ(Map().ui.GalaxyStarShip->blend, engine::Blend::Alpha);
+    EXPECT_EQ(View::Instance->MainView->ui.Fuel.Icon->blend, engine::Blend::Alpha);
+    EXPECT_FALSE(Map().ui.CancelButton->GetNode().ActiveSelf());
+    EXPECT_TRUE(Map().ui.SpaceFolderRange->GetNode().ActiveSelf());
+    int shown = 0;
+    for (Star* each : Map().Stars()) shown += each->Type != SolarSystemType::BlackHole;
+    int active = 0;
+    for (Star* each : Map().Stars())
+        active += View::Instance->GalaxyView->ui.GalaxyStars->FindChild(ControlOf(*each))->ActiveSelf();
+    EXPECT_GT(active, shown / 2);     // the other stars are back
+    EXPECT_EQ(RunPlayer().Fuel, 100); // the trip was free
+}
+
+INSTANTIATE_TEST_SUITE_P(GalaxyMap, LeavingBlackHoleMode, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ThroughTheJumpScreen" : "OnTheMap"; });
