@@ -58,7 +58,12 @@ void ShipAndRanges(Node& world, GalaxyView& map) {
     folder.Width = 2.5F;
     map.ui.SpaceFolderRange = folder;
 
-    // The ship stands just above its star, so that the star stays visible.
+    // A faint circle marks the star the ship is at; the ship stands just above it, so that the star stays visible.
+    auto& circle = moveable.AddChild("GalaxyStarShipCircle").Add<RangeRing>();
+    circle.Radius = 40;
+    circle.Width = 1.5F;
+    circle.Segments = 48;
+    circle.Color = Color{1, 1, 1, 0.45F};
     auto& ship = WorldPicture(moveable, "GalaxyStarShip", "Texture/Ships/Nomad.png", {56, 28});
     ship.GetNode().position = {0, 34, 2};
     map.ui.GalaxyStarShip = ship;

@@ -81,7 +81,14 @@ void GalaxyView::ClickToCurrentStar() {
 }
 
 void GalaxyView::ShowPopupStar(bool showTravelButton, bool isInTelescopeRange) {
-    if (ui.PopupStar) ui.PopupStar->Show(showTravelButton, isInTelescopeRange);
+    if (!ui.PopupStar) return;
+    // Away from the star, so that the popup never hides what it tells of.
+    const Star* selected = RunPlayer().SelectedStar();
+    if (selected && ui.CameraStars) {
+        const glm::vec2 pixel = ui.CameraStars->WorldToPixel(PositionOf(*selected));
+        ui.PopupStar->SetSide(Camera::PixelToCanvas(pixel).x < Camera::CanvasSize().x * 0.62F);
+    }
+    ui.PopupStar->Show(showTravelButton, isInTelescopeRange);
 }
 
 void GalaxyView::HidePopupStar() {

@@ -121,6 +121,7 @@ void PopupStar::Show(bool showTravelButton, bool isInTelescopeRange) {
         reshow_ = ShowAgain();
         return;
     }
+    PlaceOnSide();
     Popup::Show();
     // Filled at once too, so that the fade in never shows the previous star.
     filling_.Stop();
@@ -129,7 +130,14 @@ void PopupStar::Show(bool showTravelButton, bool isInTelescopeRange) {
 
 Routine PopupStar::ShowAgain() {
     co_await Seconds(World::kFixedStep);
+    PlaceOnSide();
     Popup::Show();
+}
+
+void PopupStar::PlaceOnSide() {
+    auto& rect = RectOf(GetNode());
+    const glm::vec2 size = rect.HandSize();
+    rect.Pin(_right ? Anchor::Right : Anchor::Left, {_right ? -40.0F : 40.0F, 10}, size);
 }
 
 void PopupStar::LoadInfo() {

@@ -82,6 +82,9 @@ public:
     static PopupStar& Build(engine::Node& canvas);
 
     void Show(bool showTravelButton, bool isInTelescopeRange);
+    /// The side of the map the popup opens on, away from the star it tells of. Taken at the next showing.
+    void SetSide(bool right) { _right = right; }
+    [[nodiscard]] bool OnTheRight() const { return _right; }
     void LoadInfo() override;
     /// The exit button.
     void Close();
@@ -100,7 +103,10 @@ private:
     void FillBodies(const StarReport& report);
     void SetLine(engine::Text& text, const std::string& key, StarReport::Tone tone);
 
+    void PlaceOnSide();
+
     bool _showTravelButton = true;
+    bool _right = true;
     bool _isInTelescopeRange = false;
     engine::Routine filling_;
     engine::Routine reshow_;
