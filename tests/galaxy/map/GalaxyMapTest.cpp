@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "TestGame.h"
 #include "core/GameplayManager.h"
 #include "engine/platform/Platform.h"
@@ -10,9 +12,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "galaxy/Star.h"
+#include "galaxy/map/Arrows.h"
 #include "galaxy/map/GalaxyView.h"
 #include "galaxy/map/MapPieces.h"
 #include "galaxy/map/ReachableArea.h"
+#include "galaxy/map/RouteDots.h"
 #include "screens/hud/MainView.h"
 #include "screens/view/View.h"
 
@@ -186,3 +190,94 @@ TEST_P(LeavingBlackHoleMode, TheMapAndTheGaugesTakeTheirNormalLookAgain) {
 
 INSTANTIATE_TEST_SUITE_P(GalaxyMap, LeavingBlackHoleMode, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "ThroughTheJumpScreen" : "OnTheMap"; });
+
+TEST(GalaxyMap, ACostAboveAGaugeGoesToTheLastChanceAndOneEqualToItIsPaid) {
+    auto game = TestGame::OnMap(7);
+    Star* star = StarWithinTheFold(*game);
+    ASSERT_NE(star, nullptr);
+    const int fuel = Map().TripCost(*star).first;
+    RunPlayer().Fuel = fuel - 1;
+    game->Tap(ControlOf(*star));
+    game->Wait(0.5);
+    game->Tap("AbstractTravelToSelectesStar");
+    game->Wait(0.5);
+    EXPECT_EQ(game->Popups().back(), "PopupLastChance");
+    EXPECT_FALSE(Map()._isTravelling);
+    game.reset();
+
+    auto again = TestGame::OnMap(7);
+    Star* same = StarWithinTheFold(*again);
+    ASSERT_NE(same, nullptr);
+    RunPlayer().Fuel = fuel;
+    again->Tap(ControlOf(*same));
+    again->Wait(0.5);
+    again->Tap("AbstractTravelToSelectesStar");
+    again->Wait(0.05);
+    EXPECT_TRUE(Map()._isTravelling);
+    ASSERT_TRUE(WaitForArrival(*again));
+    EXPECT_EQ(RunPlayer().Fuel, 0);
+}
+
+TEST(GalaxyMap, APreviewLaysTheRouteDotsAndAPressOnTheMapTakesThemAway) {
+    auto game = TestGame::OnMap(7);
+    Star* star = nullptr;
+    for (Star* candidate : Map().Stars()) {
+        const float d = Map().TapDistance(*candidate);
+        if (d > 250 && d <= RunPlayer().SpaceFolderRange) star = candidate;
+    }
+    ASSERT_NE(star, nullptr);
+    Map().OnStarClick(*star);
+    game->Wait(1);
+    const auto shownDots = [] {
+        int shown = 0;
+        for (auto& dot : Map().ui.GalaxyDots->Pool) shown += dot->State == Dot::DotState::Visible;
+        return shown;
+    };
+    const float length = glm::distance(Map().PositionOf(*star), Map().PositionOf(*RunPlayer().CurrentStar()));
+    EXPECT_EQ(shownDots(), static_cast<int>(RouteDotPositions({0, 0, 0}, {length, 0, 0}).size()));
+    EXPECT_GT(shownDots(), 0);
+    game->Driver().Tap({200, 650});
+    game->Wait(1);
+    EXPECT_EQ(shownDots(), 0);
+    EXPECT_EQ(RunPlayer().SelectedStar(), nullptr);
+}
+
+TEST(GalaxyMap, SpreadingTwoFingersZoomsOutAndPinchingZoomsIn) {
+    auto game = TestGame::OnMap(7);
+    const auto event = [](int pointer, glm::vec2 pixel) {
+        engine::PointerEvent e;
+        e.pointer = pointer;
+        e.pixel = pixel;
+        e.position = engine::Camera::PixelToCanvas(pixel);
+        e.pressPosition = e.position;
+        return e;
+    };
+    Map().SetZoom(true);
+    game->Wait(2);
+    Map().OnPointerDown(event(0, {600, 360}));
+    Map().OnPointerDown(event(10, {680, 360}));
+    Map().OnDrag(event(10, {710, 360})); // 30 pixels apart more
+    EXPECT_FALSE(Map().ZoomState().IsZoomed);
+    Map().OnDrag(event(10, {700, 360})); // 10 back: under the threshold, nothing
+    EXPECT_FALSE(Map().ZoomState().IsZoomed);
+    Map().OnDrag(event(10, {670, 360})); // 40 back from the last switch
+    EXPECT_TRUE(Map().ZoomState().IsZoomed);
+    Map().OnPointerUp(event(10, {670, 360}));
+    Map().OnPointerUp(event(0, {600, 360}));
+}
+
+TEST(GalaxyMap, ARevealedGoalTakesTheCameraThereAndBackAndPointsAtItOffScreen) {
+    auto game = TestGame::OnMap(7);
+    const glm::vec3 home = CameraPlace();
+    Map().ShowBlueObjective();
+    game->Wait(1);
+    EXPECT_EQ(RunPlayer().IsFirstContactBlueViewed, false); // the reveal only shows; the story keeps its flag
+    const glm::vec3 marker = Map().ui.Objectives[static_cast<size_t>(GalaxyView::Goal::Blue)]->GetNode().position;
+    EXPECT_LT(glm::distance(glm::vec2(CameraPlace()), glm::vec2(marker)), 200);
+    EXPECT_FALSE(game->CanTap("ShowPausePanel")); // the tour holds the map meanwhile
+    for (int i = 0; i < 80 && Map().StartTimeScrollingToStar != -1; ++i) game->Wait(0.1);
+    EXPECT_LT(glm::distance(CameraPlace(), home), 1);
+    auto& arrow = *Map().ui.ObjectiveArrows[static_cast<size_t>(GalaxyView::Goal::Blue)];
+    EXPECT_TRUE(arrow.GetNode().ActiveSelf());
+    EXPECT_TRUE(arrow.Picture->Enabled()); // the goal lies far off screen
+}
