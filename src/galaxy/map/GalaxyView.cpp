@@ -231,6 +231,8 @@ void GalaxyView::OnFrame() {
     ApplyZoom(0);
     MoveGalaxyWithKeyboard();
     UpdateRanges();
+    // The ship's marker stays on its star but while it flies, when the scroll carries it.
+    if (!_isTravelling && ui.GalaxyMoveable) ui.GalaxyMoveable->position = CurrentStarPlace();
     // The range circles ease in and out over a third of a second.
     const float step = static_cast<float>(World::Current().DeltaTime()) * 3;
     rangeOpacity_ = std::clamp(rangeOpacity_ + (rangesShown_ ? step : -step), 0.0F, 1.0F);

@@ -11,7 +11,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "galaxy/PlanetInfo.h"
 #include "galaxy/Star.h"
+#include "ship/SpaceShip.h"
 #include "galaxy/map/Arrows.h"
 #include "galaxy/map/GalaxyView.h"
 #include "galaxy/map/MapPieces.h"
@@ -75,6 +77,8 @@ TEST(GalaxyMap, ATapWithinTheFoldOffersTheTripWhichPaysAndArrives) {
 
     ASSERT_TRUE(WaitForArrival(*game));
     EXPECT_TRUE(star->IsExplored);
+    game->Wait(0.1);
+    EXPECT_LT(glm::distance(Map().ui.GalaxyMoveable->position, Map().PositionOf(*star)), 0.01F);
     EXPECT_EQ(RunPlayer().Fuel, 100 - fuel);
     EXPECT_EQ(RunPlayer().Oxygen, 100 - oxygen);
     EXPECT_TRUE(game->Look()["errors"].empty()) << game->Look()["errors"].dump();
@@ -280,4 +284,36 @@ TEST(GalaxyMap, ARevealedGoalTakesTheCameraThereAndBackAndPointsAtItOffScreen) {
     auto& arrow = *Map().ui.ObjectiveArrows[static_cast<size_t>(GalaxyView::Goal::Blue)];
     EXPECT_TRUE(arrow.GetNode().ActiveSelf());
     EXPECT_TRUE(arrow.Picture->Enabled()); // the goal lies far off screen
+}
+
+TEST(GalaxyMap, APassengerIsShownTheNearestVisitedHomeButNeverTheStarItIsAt) {
+    auto game = TestGame::OnMap(7);
+    constexpr int kRace = 3;
+    // Two visited stars with a garden of the race, and the current star with one too.
+    std::vector<Star*> homes;
+    for (Star* star : Map().Stars())
+        if (star->Index == 0 || star->Index == 4 || star->Index == 40) homes.push_back(star);
+    for (Star* star : homes) {
+        star->IsVisited = true;
+        auto garden = std::make_unique<PlanetInfo>(SpatialObjectType::GardenPlanet);
+        garden->AlienId = kRace;
+        star->AddSpatialObjectInfo(std::move(garden));
+    }
+    ASSERT_EQ(RunPlayer().SpaceShip->AddResource(ResourceType::Alien, 1, kRace), 0);
+    Map().UpdateAliensObjectives();
+    ASSERT_TRUE(RunPlayer().EscortObjectiveByAlienRace.contains(kRace));
+    EXPECT_EQ(RunPlayer().EscortObjectiveByAlienRace[kRace], 4);
+    EXPECT_TRUE(Map().HasAlienObjective(kRace));
+    Map().UpdateAliensObjectives(); // once only
+    EXPECT_EQ(RunPlayer().EscortObjectiveByAlienRace.size(), 1U);
+
+    // Once the passenger has left, the mark goes.
+    RunPlayer().SpaceShip->LoseResource(ResourceType::Alien, 1);
+    Map().UpdateAliensObjectives();
+    EXPECT_FALSE(RunPlayer().EscortObjectiveByAlienRace.contains(kRace));
+    EXPECT_FALSE(Map().HasAlienObjective(kRace));
+    for (auto& body : Map().StarAt(4)->ListSpatialObjectInfos)
+        if (auto* planet = dynamic_cast<PlanetInfo*>(body.get())) {
+            EXPECT_FALSE(planet->IsAlienObjective);
+        }
 }
