@@ -88,7 +88,7 @@ void Dots(Node& world, GalaxyView& map) {
     auto& dots = world.AddChild("GalaxyDots").Add<RouteDots>();
     dots.MakeDot = [](Node& layer) -> Dot& {
         auto& node = layer.AddChild("Dot");
-        auto& picture = node.Add<engine::Sprite>(Texture::Load("Texture/Map/RouteDot.png"), glm::vec2{9, 9});
+        auto& picture = node.Add<engine::Sprite>(Texture::Load("Texture/Map/RouteDot.png"), glm::vec2{12, 12});
         picture.color = theme::Amber.WithAlpha(0);
         auto& dot = node.Add<Dot>();
         dot.Picture = picture;

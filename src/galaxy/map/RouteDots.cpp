@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 constexpr float kSpacing = 40;
-constexpr float kDotSize = 9;
+constexpr float kDotSize = 12;
 } // namespace
 
 std::vector<glm::vec3> RouteDotPositions(glm::vec3 from, glm::vec3 to) {
