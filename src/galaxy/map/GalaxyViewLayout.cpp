@@ -84,18 +84,7 @@ void Markers(Node& world, GalaxyView& map) {
     map.ui.SelectedStarSprite = ring;
 }
 
-void Dots(Node& world, GalaxyView& map) {
-    auto& dots = world.AddChild("GalaxyDots").Add<RouteDots>();
-    dots.MakeDot = [](Node& layer) -> Dot& {
-        auto& node = layer.AddChild("Dot");
-        auto& picture = node.Add<engine::Sprite>(Texture::Load("Texture/Map/RouteDot.png"), glm::vec2{12, 12});
-        picture.color = theme::Amber.WithAlpha(0);
-        auto& dot = node.Add<Dot>();
-        dot.Picture = picture;
-        return dot;
-    };
-    map.ui.GalaxyDots = dots;
-}
+void Dots(Node& world, GalaxyView& map) { map.ui.GalaxyDots = world.AddChild("GalaxyDots").Add<RouteDots>(); }
 
 void Pointers(Node& canvas, GalaxyView& map) {
     auto& input = ui::Child(canvas, "GalaxyInput");
