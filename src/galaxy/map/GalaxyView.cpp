@@ -219,8 +219,6 @@ void GalaxyView::HideRanges() { rangesShown_ = false; }
 
 void GalaxyView::UpdateRanges() {
     const ::Player& player = RunPlayer();
-    // Drawn at the tap measure, so that a star inside a circle is one that a tap reaches.
-    constexpr float kTapMeasure = 1.1275F;
     if (ui.TelescopeRange) ui.TelescopeRange->Radius = player.TelescopeRange / kTapMeasure;
     if (ui.SpaceFolderRange) ui.SpaceFolderRange->Radius = player.SpaceFolderRange / kTapMeasure;
 }

@@ -67,6 +67,10 @@ public:
 
     enum class Goal { Red, Green, Blue, Yellow, Orange };
 
+    /// Taps measure the map a little longer than the world does; the range circles are drawn at the tap measure,
+    /// so that a star inside a circle is one that a tap reaches.
+    static constexpr float kTapMeasure = 1.1275F;
+
     // Tuning.
     float RatioStarSizeDiscovered = 0.02F;
     float RatioStarSizeUnDiscovered = 0.02F;

@@ -32,8 +32,6 @@ namespace {
 GameplayManager& Manager() { return *GameplayManager::Instance; }
 ::Player& RunPlayer() { return Manager().Player; }
 bool BlackHoleMode() { return GameplayManager::Instance && Manager().IsInBlackHoleMode; }
-// Taps measure the map a little longer than the world: a star inside a drawn circle is one a tap reaches.
-constexpr float kTapMeasure = 1.1275F;
 
 void Change(ViewConfiguration* screen) {
     if (screen) screen->ChangeView();

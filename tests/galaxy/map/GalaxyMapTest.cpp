@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "galaxy/PlanetInfo.h"
 #include "galaxy/Star.h"
-#include "ship/SpaceShip.h"
 #include "galaxy/map/Arrows.h"
 #include "galaxy/map/GalaxyView.h"
 #include "galaxy/map/MapPieces.h"
@@ -21,6 +20,7 @@
 #include "galaxy/map/RouteDots.h"
 #include "screens/hud/MainView.h"
 #include "screens/view/View.h"
+#include "ship/SpaceShip.h"
 
 namespace {
 
