@@ -94,10 +94,13 @@ void CloseButton(Node& panel, PopupStar& popup) {
     auto& body = rect.Add<Shape>();
     body.AddRoundedRect(4, theme::PanelFill.WithAlpha(0.01F));
     auto& button = rect.Add<engine::Button>(HANDLER(popup, Close));
-    auto& cross = kit::Caption(rect.GetNode(), "Cross", "\u00D7", 34, kit::Face::Title, theme::QuietInk);
-    cross.Box().Stretch();
-    cross.SetAlign(HAlign::Center, VAlign::Middle);
-    button.target = cross;
+    auto& cross = ui::Child(rect.GetNode(), "Cross");
+    cross.Pin(Anchor::Center, {0, 0}, {26, 26});
+    auto& icon = cross.Add<Image>(Texture::Load("Texture/Icons/Close.png"));
+    icon.color = theme::QuietInk;
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    button.target = icon;
     button.tints.hover = Color{1.4F, 1.4F, 1.4F, 1};
 }
 
