@@ -123,6 +123,10 @@ TEST(GalaxyMap, TheWheelZoomsBetweenTheTwoHeightsAndADoubleTapSwitches) {
 
 TEST(GalaxyMap, ADragPansTheMapButNeverBeyondTheReach) {
     auto game = TestGame::OnMap(7);
+    const glm::vec3 start = CameraPlace();
+    game->Key("Right");
+    game->Wait(0.1);
+    EXPECT_GT(CameraPlace().x, start.x); // the arrow keys pan too
     const glm::vec3 before = CameraPlace();
     game->Driver().Drag({300, 400}, {340, 430});
     game->Wait(0.2);
@@ -165,6 +169,9 @@ TEST_P(LeavingBlackHoleMode, TheMapAndTheGaugesTakeTheirNormalLookAgain) {
     game->Wait(0.5);
     ASSERT_TRUE(Map().ui.GalaxyInvertColor->ActiveSelf());
     ASSERT_EQ(View::Instance->MainView->ui.Fuel.Icon->blend, engine::Blend::Invert);
+    for (Star* each : Map().Stars()) // the map shows only black holes
+        EXPECT_EQ(Map().ui.GalaxyStars->FindChild(ControlOf(*each))->ActiveSelf(),
+                  each->Type == SolarSystemType::BlackHole);
 
     Star* star = nullptr;
     for (Star* candidate : Map().Stars())
