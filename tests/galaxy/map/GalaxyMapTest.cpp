@@ -19,6 +19,7 @@
 #include "galaxy/map/ReachableArea.h"
 #include "galaxy/map/RouteDots.h"
 #include "screens/hud/MainView.h"
+#include "screens/kit/Theme.h"
 #include "screens/view/View.h"
 #include "ship/SpaceShip.h"
 
@@ -168,7 +169,7 @@ TEST_P(LeavingBlackHoleMode, TheMapAndTheGaugesTakeTheirNormalLookAgain) {
     Map().LoadView(); // as the black hole's orbit hands over to the map
     game->Wait(0.5);
     ASSERT_TRUE(Map().ui.GalaxyInvertColor->ActiveSelf());
-    ASSERT_EQ(View::Instance->MainView->ui.Fuel.Icon->blend, engine::Blend::Invert);
+    ASSERT_EQ(View::Instance->MainView->ui.Fuel.Icon->color, theme::Space); // the gauges turned inside out
     for (Star* each : Map().Stars()) // the map shows only black holes
         EXPECT_EQ(Map().ui.GalaxyStars->FindChild(ControlOf(*each))->ActiveSelf(),
                   each->Type == SolarSystemType::BlackHole);
@@ -178,6 +179,7 @@ TEST_P(LeavingBlackHoleMode, TheMapAndTheGaugesTakeTheirNormalLookAgain) {
         if (candidate != RunPlayer().CurrentStar() && Map().TapDistance(*candidate) <= RunPlayer().TelescopeRange)
             star = candidate;
     ASSERT_NE(star, nullptr);
+    star->IsExplored = true; // an arrival there stays on the map
     RunPlayer().SetSelectedStar(star);
     Map().AbstractTravelToSelectesStar();
     game->Wait(jumpScreen ? 8 : 0.5);
@@ -187,7 +189,7 @@ TEST_P(LeavingBlackHoleMode, TheMapAndTheGaugesTakeTheirNormalLookAgain) {
     EXPECT_EQ(game->Look()["screen"], "GalaxyView");
     EXPECT_FALSE(Map().ui.GalaxyInvertColor->ActiveSelf());
     EXPECT_EQ(Map().ui.GalaxyStarShip->blend, engine::Blend::Alpha);
-    EXPECT_EQ(View::Instance->MainView->ui.Fuel.Icon->blend, engine::Blend::Alpha);
+    EXPECT_EQ(View::Instance->MainView->ui.Fuel.Icon->color, theme::Ink);
     EXPECT_FALSE(Map().ui.CancelButton->GetNode().ActiveSelf());
     EXPECT_TRUE(Map().ui.SpaceFolderRange->GetNode().ActiveSelf());
     int shown = 0;
