@@ -21,6 +21,7 @@
 #include "screens/hud/MainView.h"
 #include "screens/kit/Theme.h"
 #include "screens/view/View.h"
+#include "screens/view/ViewConfiguration.h"
 #include "ship/SpaceShip.h"
 
 namespace {
@@ -78,7 +79,11 @@ TEST(GalaxyMap, ATapWithinTheFoldOffersTheTripWhichPaysAndArrives) {
 
     ASSERT_TRUE(WaitForArrival(*game));
     EXPECT_TRUE(star->IsExplored);
-    game->Wait(0.1);
+    // Whatever the arrival opened, the map comes back with the ship's circles around its new star.
+    View::Instance->GalaxyScreen->ChangeView();
+    game->Wait(1.5);
+    EXPECT_EQ(game->Look()["screen"], "GalaxyView");
+    EXPECT_GT(Map().ui.TelescopeRange->Color.a, 0.5F);
     EXPECT_LT(glm::distance(Map().ui.GalaxyMoveable->position, Map().PositionOf(*star)), 0.01F);
     EXPECT_EQ(RunPlayer().Fuel, 100 - fuel);
     EXPECT_EQ(RunPlayer().Oxygen, 100 - oxygen);
@@ -170,7 +175,7 @@ TEST_P(LeavingBlackHoleMode, TheMapAndTheGaugesTakeTheirNormalLookAgain) {
     game->Wait(0.5);
     ASSERT_TRUE(Map().ui.GalaxyInvertColor->ActiveSelf());
     ASSERT_EQ(View::Instance->MainView->ui.Fuel.Icon->color, theme::Space); // the gauges turned inside out
-    for (Star* each : Map().Stars()) // the map shows only black holes
+    for (Star* each : Map().Stars())                                        // the map shows only black holes
         EXPECT_EQ(Map().ui.GalaxyStars->FindChild(ControlOf(*each))->ActiveSelf(),
                   each->Type == SolarSystemType::BlackHole);
 
