@@ -199,6 +199,7 @@ private:
     bool _isInitialized = false;
     bool _hadTelescope = true;
     bool selected_ = false;
+    bool jumpPending_ = false; // the jump screen is on its way, the trip not started yet
     bool rangesShown_ = true;
     float rangeOpacity_ = 1;
     double _lastTimeClick = -1e9;

@@ -98,7 +98,7 @@ void GalaxyView::DeselectStar() {
     // The trip under way needs its destination: the jump screen and the scroll both read it at the arrival.
     const bool onJumpScreen = View::Instance && View::Instance->CurrentViewConfiguration &&
                               View::Instance->CurrentViewConfiguration == View::Instance->WarpZoneScreen;
-    if (!_isTravelling && !onJumpScreen) RunPlayer().SetSelectedStar(nullptr);
+    if (!_isTravelling && !onJumpScreen && !jumpPending_) RunPlayer().SetSelectedStar(nullptr);
 }
 
 void GalaxyView::ScrollToStarStart(Star& star) {
@@ -163,6 +163,7 @@ void GalaxyView::ApplyAbstractTravelToSelectesStar(bool consumeResource) {
     }
     HidePopupStar();
     warp->ConsumeResource = consumeResource;
+    jumpPending_ = true; // the map's unload on the way out must not forget where the jump goes
     View::Instance->WarpZoneScreen->ChangeView();
 }
 
@@ -170,6 +171,7 @@ void GalaxyView::ApplyTravelToSelectedStar(bool consumeResources) {
     ::Player& player = RunPlayer();
     Star* selected = player.SelectedStar();
     Star* current = player.CurrentStar();
+    jumpPending_ = false;
     if (!selected || !current) return;
     player.SelectedSpatialObjectInfo = nullptr;
     player.IndexOrbitSpatialObject = -1;
