@@ -56,6 +56,8 @@ TEST(TitleScreen, AQuickGameSavedAndLeftIsContinuedAtTheSameStarWithTheSameShip)
     ASSERT_FALSE(run.is_null());
     ASSERT_TRUE(GameplayManager::Instance->SaveGame());
 
+    // The opening tour of the map keeps the pause away for a few seconds.
+    for (int i = 0; i < 20 && !game->CanTap("ShowPausePanel"); ++i) game->Wait(0.5);
     game->Tap("ShowPausePanel");
     game->Wait(0.5);
     game->Tap("BackToMainMenu");

@@ -13,6 +13,8 @@ std::unique_ptr<TestGame> OnTheMap(glm::ivec2 size) {
     game->Tap("QuickGame");
     for (int i = 0; i < 50 && game->Scene() != "6_GameScene"; ++i) game->Wait(0.1);
     game->Wait(1);
+    // The opening tour of the map keeps the pause away for a few seconds.
+    for (int i = 0; i < 60 && !game->CanTap("ShowPausePanel"); ++i) game->Wait(0.1);
     EXPECT_EQ(game->Look()["screen"], "GalaxyView");
     return game;
 }

@@ -1,0 +1,36 @@
+#include "galaxy/map/Nebula.h"
+
+#include <cmath>
+
+#include "engine/fx/DecorRandom.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+
+void Nebula::DrawFactors(uint64_t seed) {
+    engine::DecorRandom random(seed);
+    const auto strength = [&] {
+        const float value = random.Between(30, 100);
+        return random.Unit() <= 0.5F ? -value : value;
+    };
+    Factor1 = strength();
+    Factor2 = strength();
+    Factor3 = random.Between(2, 5);
+}
+
+engine::Rect Nebula::UvAt(double t) const {
+    if (Factor3 == 0 || Factor1 == 0 || Factor2 == 0) return {0, 0, 1, 1};
+    const float a = static_cast<float>(std::cos(t / Factor3));
+    const float b = static_cast<float>(std::sin(t / Factor3));
+    // The left and top edges swing between 0 and 1 / |factor|, the sign choosing the sense of the circle.
+    const float x = (1 + a * std::copysign(1.0F, Factor1)) / 2 / std::abs(Factor1);
+    const float y = (1 + b * std::copysign(1.0F, Factor2)) / 2 / std::abs(Factor2);
+    return {x, y, 1 - x, 1 - y};
+}
+
+void Nebula::OnFirstFrame() {
+    if (Factor3 == 0) DrawFactors(engine::DecorRandom::NextSeed());
+}
+
+void Nebula::OnFrame() {
+    if (auto* picture = Picture.Get()) picture->uv = UvAt(GetNode().GetWorld().Now());
+}
