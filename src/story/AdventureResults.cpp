@@ -92,17 +92,19 @@ void AdventureView::SetMethodAfterClose(engine::Action<> methodAfterClose) {
 void AdventureView::ContinueToWarpedStar() {
     View* view = View::Instance.Get();
     if (view && view->GalaxyScreen) view->GalaxyScreen->ChangeView();
-    // Here the map starts its scroll to the star that the warp chose, GalaxyView::WarpToStarStart of the current
-    // star, once the map can scroll to a star.
+    // The map scrolls to the star that the warp made current.
+    auto* manager = GameplayManager::Instance.Get();
+    if (GalaxyView::Instance && manager && manager->Player.CurrentStar())
+        GalaxyView::Instance->WarpToStarStart(*manager->Player.CurrentStar());
 }
 
 void AdventureView::ContinueAtStar() {
     View* view = View::Instance.Get();
-    // Here the map shows its range circles again, GalaxyView::ShowRanges, once the map draws them.
+    if (GalaxyView::Instance) GalaxyView::Instance->ShowRanges();
     if (view && view->SolarSystemScreen)
         view->SolarSystemScreen->ChangeView();
     else if (view && view->GalaxyScreen)
-        view->GalaxyScreen->ChangeView(); // until the star's system screen exists, the map takes its place
+        view->GalaxyScreen->ChangeView(); // a scene without the system screen goes back to the map
     if (auto* sound = SoundReference::Instance.Get()) sound->NextMusicType = MusicType::Star;
     if (auto* manager = GameplayManager::Instance.Get()) manager->SaveGame();
 }

@@ -3,6 +3,7 @@
 #include "core/GameplayManager.h"
 #include "engine/Log.h"
 #include "galaxy/Star.h"
+#include "galaxy/map/GalaxyView.h"
 #include "screens/sound/SoundReference.h"
 #include "story/AlienRaceIndicator.h"
 #include "systems/BodyLayout.h"
@@ -123,7 +124,9 @@ void SolarSystemView::EnterStarOrbitView(bool blackHole) {
 void SolarSystemView::ShowEndOfRun() {
     if (auto* manager = Manager()) manager->ShowGameOver();
 }
-void SolarSystemView::UpdateAliensObjectives() { Log::Info("Alien escort goals not brought up to date yet"); }
+void SolarSystemView::UpdateAliensObjectives() {
+    if (GalaxyView::Instance) GalaxyView::Instance->UpdateAliensObjectives();
+}
 void SolarSystemView::ShowAlienRaceIndicator(Node& planet, int alienId) {
     bodies::AlienObjective(planet).LoadWithAlienRace(alienId);
 }
