@@ -11,6 +11,7 @@
 #include "frontend/game/GameScreens.h"
 #include "galaxy/PlanetLooksLoader.h"
 #include "galaxy/PlanetTexture.h"
+#include "galaxy/Star.h"
 #include "galaxy/map/GalaxyView.h"
 #include "screens/FadeToBlack.h"
 #include "screens/hud/MainView.h"
@@ -44,7 +45,13 @@ Image& Backdrop(Node& root) {
 
 void BuildGameScene(Node& root) {
     auto& manager = World::Current().AddRoot("GameplayManager", true).Add<GameplayManager>();
-    root.Add<SoundReference>();
+    auto& sound = root.Add<SoundReference>();
+    // The music machine's two questions, answered by the run of the published manager.
+    sound.IsLoadingGame = [] { return GameplayManager::Instance && GameplayManager::Instance->Player.IsLoadingGame; };
+    sound.CurrentStarType = [] {
+        const Star* star = GameplayManager::Instance ? GameplayManager::Instance->Player.CurrentStar() : nullptr;
+        return star ? star->Type : SolarSystemType::NoStar;
+    };
     root.Add<AlienDictionnary>();
     auto& looks = root.Add<PlanetTexture>();
     for (auto& mistake : LoadPlanetLooks(looks)) Log::Error(mistake);

@@ -2,8 +2,8 @@
 
 class Parameters;
 
-/// The settings that sound reads on every play: the volumes and the switches of effects and music. The game
-/// hands over its shared copy; until it does, and after it lets go, the defaults of a fresh start apply.
+/// The settings that sound reads on every play: the volumes and the switches of effects and music. They are the
+/// published GameplayManager's unless another copy is handed over; with neither, the defaults of a fresh start.
 class SoundSettings {
 public:
     [[nodiscard]] static const Parameters& Get();

@@ -8,10 +8,13 @@
 #include "engine/ui/Text.h"
 #include "galaxy/map/GalaxyView.h"
 #include "galaxy/save/RunScene.h"
+#include "screens/FadeToBlack.h"
 #include "screens/LanguageDictionary.h"
+#include "screens/hud/MainView.h"
 #include "screens/popup/Popup.h"
 #include "screens/sound/SoundReference.h"
 #include "screens/view/ViewConfiguration.h"
+#include "systems/SolarSystemView.h"
 
 void View::ShowPopup(const std::string& textKey, engine::Action<> actionOnClose, engine::HAlign textAnchor) {
     auto text = LanguageDictionary::Instance ? LanguageDictionary::Instance->GetInterfaceDesc(textKey, {}) : "";
@@ -33,6 +36,7 @@ void View::HidePopup() {
 }
 
 void View::BackToPreviousView() {
+    if (SoundReference::Instance) SoundReference::Instance->PlayTouchTab();
     if (auto* previous = PreviousView.Get())
         if (auto* configuration = previous->Get<ViewConfiguration>()) configuration->ChangeView();
 }
@@ -52,8 +56,11 @@ void View::OnFirstFrame() {
 }
 
 void View::InitGame() {
-    if (SolarSystemScreen) SolarSystemScreen->GetNode().SetActive(false);
-    if (AdventureScreen) AdventureScreen->GetNode().SetActive(false);
+    // The heads-up display and the fader are up from the start; every screen waits for its change.
+    if (MainView) MainView->GetNode().SetActive(true);
+    if (FadeToBlack) FadeToBlack->GetNode().SetActive(true);
+    for (auto& screen : {SolarSystemScreen, SpaceShipScreen, AdventureScreen})
+        if (screen) screen->GetNode().SetActive(false);
     // A registry without a map or a manager holds screens but no run (the screens' own tests build such).
     if (!GalaxyView || !Data::Instance || !GameplayManager::Instance) return;
     auto& manager = *GameplayManager::Instance;
@@ -65,5 +72,8 @@ void View::InitGame() {
         manager.ShowMainMenu();
         return;
     }
+    // Whichever way the run began, the screens take the colours of the star it is at.
+    if (auto* system = SolarSystemScreen ? SolarSystemScreen->Get<SolarSystemView>() : nullptr)
+        system->ApplyColorCorrection();
     if (SoundReference::Instance) SoundReference::Instance->NextMusicType = MusicType::GamePlay;
 }

@@ -10,6 +10,7 @@ namespace engine {
 class Button;
 class Camera;
 class Image;
+class Sprite;
 } // namespace engine
 class ColorCorrectionEffect;
 class FadeToBlack;
@@ -46,7 +47,8 @@ public:
     engine::Ref<Panel> ModalPanelPopup;
     engine::Ref<::PopupConfirm> PopupConfirm;
     engine::Ref<::UnlockedShipIndicator> UnlockedShipIndicator;
-    engine::Ref<engine::Node> MiniSpaceShipView;
+    engine::Ref<engine::Node> MiniSpaceShipView;      // one MiniSpaceShip child per ship model
+    engine::Ref<engine::Sprite> CurrentMiniSpaceShip; // the picture of the player's small ship
     engine::Ref<ColorCorrectionEffect> CameraGUIFxColorCorrection;
     engine::Ref<ColorCorrectionEffect> CameraOrbitalFxColorCorrection;
     engine::Ref<::FadeToBlack> FadeToBlack;

@@ -2,13 +2,17 @@
 
 #include "core/GameplayManager.h"
 #include "engine/Log.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "screens/FadeToBlack.h"
 #include "screens/Messages.h"
 #include "screens/hud/MainView.h"
 #include "screens/view/ColorCorrectionEffect.h"
+#include "screens/view/MiniSpaceShip.h"
 #include "screens/view/View.h"
+#include "ship/SpaceShip.h"
 
 namespace {
 // What a change does when a screen has no record for it: the defaults of a record. The screens' records are
@@ -19,27 +23,27 @@ bool Exists(const engine::Ref<engine::Node>& node) { return static_cast<bool>(no
 } // namespace
 
 void ViewConfiguration::ComputeCurrentTransition() {
-    _currentScreenTransition = nullptr;
+    _currentScreenTransition.reset();
     const auto* previous = View::Instance ? View::Instance->PreviousView.Get() : nullptr;
-    for (auto& record : ScreenTransitions)
-        if (record.FromView && previous && &record.FromView->GetNode() == previous) {
-            _currentScreenTransition = &record;
+    for (size_t i = 0; i < ScreenTransitions.size(); ++i)
+        if (const auto& from = ScreenTransitions[i].FromView; from && previous && &from->GetNode() == previous) {
+            _currentScreenTransition = i;
             return;
         }
-    for (auto& record : ScreenTransitions)
-        if (!record.FromView) {
-            _currentScreenTransition = &record;
+    for (size_t i = 0; i < ScreenTransitions.size(); ++i)
+        if (!ScreenTransitions[i].FromView) {
+            _currentScreenTransition = i;
             return;
         }
 }
 
 const ScreenTransition& ViewConfiguration::CurrentScreenTransition() {
-    if (!_currentScreenTransition) ComputeCurrentTransition();
+    if (!_currentScreenTransition || *_currentScreenTransition >= ScreenTransitions.size()) ComputeCurrentTransition();
     if (!_currentScreenTransition) {
         engine::Log::Error("The screen {} has no transition record for this change", GetNode().Name());
         return kNoRecord;
     }
-    return *_currentScreenTransition;
+    return ScreenTransitions[*_currentScreenTransition];
 }
 
 void ViewConfiguration::ChangeView(engine::Action<> methodToFireAfterFadeToBlack) {
@@ -90,7 +94,7 @@ void ViewConfiguration::ChangeViewAfterFadeToBlack() {
     // 6. This screen's own main button.
     if (record.Button) record.Button->SetInteractable(false);
     // 7. The small ship.
-    if (view.MiniSpaceShipView) view.MiniSpaceShipView->SetActive(record.ShowSpaceShip || record.ShowSpaceShipBeacon);
+    ShowMiniSpaceShip(record);
     // 8. The colour correction, never on phones and tablets.
     if (!record.IsLayer)
         for (auto& effect : {view.CameraGUIFxColorCorrection, view.CameraOrbitalFxColorCorrection})
@@ -104,6 +108,27 @@ void ViewConfiguration::ChangeViewAfterFadeToBlack() {
     }
     // 11. A run marked as ended shows its end now.
     if (GameplayManager::Instance) GameplayManager::Instance->ShowGameOver();
+}
+
+void ViewConfiguration::ShowMiniSpaceShip(const ScreenTransition& record) {
+    auto& view = *View::Instance;
+    engine::Node* ships = view.MiniSpaceShipView.Get();
+    if (!ships) return;
+    const bool shown = record.ShowSpaceShip || record.ShowSpaceShipBeacon;
+    ships->SetActive(shown);
+    const auto* manager = GameplayManager::Instance.Get();
+    if (!shown || !record.AnimSpaceShip || !manager || !manager->Player.SpaceShip) return;
+    const SpaceShipType model = manager->Player.SpaceShip->Type;
+    for (engine::Node* child : ships->Children()) {
+        const auto* ship = child->Get<MiniSpaceShip>();
+        const bool mine = ship && ship->Type == model;
+        child->SetActive(mine);
+        if (!mine) continue;
+        if (engine::Node* picture = child->FindChild("SpaceShip"))
+            view.CurrentMiniSpaceShip = picture->Get<engine::Sprite>();
+        if (auto* animator = child->Get<engine::Animator>())
+            animator->SetTrigger(record.ShowSpaceShip ? "Arrive" : "NightBeacon");
+    }
 }
 
 engine::Routine ViewConfiguration::ShowMainNextFrame(bool showMain) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Action.h"
@@ -31,7 +32,9 @@ private:
     void ComputeCurrentTransition();
     void ChangeViewAfterFadeToBlack();
     engine::Routine ShowMainNextFrame(bool showMain);
+    void ShowMiniSpaceShip(const ScreenTransition& record);
 
-    const ScreenTransition* _currentScreenTransition = nullptr;
+    // An index rather than a pointer: the records stay open to the scene's code, which may add to them.
+    std::optional<size_t> _currentScreenTransition;
     engine::Action<> _methodToFireAfterFadeToBlack;
 };

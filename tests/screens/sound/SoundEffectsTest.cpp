@@ -3,6 +3,8 @@
 #include "SoundFixture.h"
 #include "engine/ui/Button.h"
 #include "screens/sound/PressButton.h"
+#include "screens/view/View.h"
+#include "screens/view/ViewConfiguration.h"
 
 using namespace audiotest;
 
@@ -127,4 +129,23 @@ TEST_F(SoundEffects, AButtonsKindGivesItsClickSoundAndTheClickStillDoesItsWork) 
         EXPECT_NEAR(Frequency(Listen(0.3), 0.05, 0.25), pitches[clip], 8);
         Listen(0.3);
     }
+}
+
+TEST_F(SoundEffects, GoingBackToThePreviousScreenSoundsTheTabAndEntersIt) {
+    auto& root = world->SceneRoot();
+    auto& view = root.Add<View>();
+    View::Instance = view;
+    ViewConfiguration* screens[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto& node = root.AddChild(i == 0 ? "Map" : "System");
+        screens[i] = &node.Add<ViewConfiguration>();
+        screens[i]->ScreenTransitions.emplace_back().NoFadeToBlack = true;
+    }
+    Step(1.0 / 60);
+    screens[0]->ChangeView();
+    screens[1]->ChangeView();
+    ASSERT_EQ(view.CurrentView.Get(), &screens[1]->GetNode());
+    view.BackToPreviousView();
+    EXPECT_EQ(view.CurrentView.Get(), &screens[0]->GetNode());
+    EXPECT_NEAR(Frequency(Listen(0.3), 0.05, 0.25), pitches["Tab"], 8);
 }

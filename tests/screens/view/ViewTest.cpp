@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "core/GameplayManager.h"
+#include "core/catalogue/Data.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/FadeToBlack.h"
@@ -7,8 +13,10 @@
 #include "screens/Messages.h"
 #include "screens/Screen.h"
 #include "screens/popup/Popup.h"
+#include "screens/view/MiniSpaceShip.h"
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
+#include "ship/SpaceShip.h"
 
 using namespace engine;
 
@@ -157,4 +165,75 @@ TEST(GenericPopup, ItsCloseActionRunsEachTimeItIsClosed) {
     s.view->HidePopup();
     s.view->HidePopup();
     EXPECT_EQ(closed, 2);
+}
+
+// The records are open to the scene's code, which may add one after the screen was first entered (the jump screen
+// adds the map's arrival record): the record chosen must survive the list growing.
+TEST(ScreenChange, TheChosenRecordSurvivesRecordsAddedAfterIt) {
+    Screens s;
+    auto& map = s.Add("Map");
+    ScreenTransition bare;
+    bare.ShowBackground = false;
+    bare.ShowMain = false;
+    auto& ship = s.Add("Ship", bare);
+    map.ChangeView();
+    ship.ChangeView();
+    const size_t capacity = ship.ScreenTransitions.capacity();
+    while (ship.ScreenTransitions.capacity() == capacity) ship.ScreenTransitions.emplace_back().FromView = map;
+    EXPECT_FALSE(ship.CurrentScreenTransition().ShowBackground);
+    EXPECT_FALSE(ship.CurrentScreenTransition().ShowMain);
+    s.Frames(30); // the swap reads the record at full cover
+    EXPECT_EQ(s.log.back(), "Ship.load");
+}
+
+// A screen that shows the small ship keeps only the one of the player's model, takes its picture as the current
+// one and plays its arrival, or its beacon; a screen without the small ship puts them all away.
+TEST(ScreenChange, TheSmallShipShownIsThePlayersModelArrivingOrBeaconing) {
+    Screens s;
+    Data catalogue;
+    SpaceShipData sphere;
+    sphere.Type = SpaceShipType::Sphere;
+    auto& manager = s.world.SceneRoot().Add<GameplayManager>();
+    manager.Player.SpaceShip = std::make_unique<SpaceShip>(sphere, catalogue);
+    Node* ships = nullptr;
+    std::map<SpaceShipType, Node*> byModel;
+    {
+        World::BuildScope build;
+        ships = &s.canvas->AddChild("MiniSpaceShipView");
+        for (auto model : {SpaceShipType::Nomad, SpaceShipType::Sphere, SpaceShipType::Cube}) {
+            auto& ship = ships->AddChild("Mini");
+            ship.Add<MiniSpaceShip>().Type = model;
+            ship.Add<Animator>();
+            ship.AddChild("SpaceShip").Add<engine::Sprite>();
+            byModel[model] = &ship;
+        }
+        ships->SetActive(false);
+    }
+    s.view->MiniSpaceShipView = *ships;
+    auto& map = s.Add("Map");
+    struct Case {
+        bool arrive, beacon;
+        const char* trigger;
+    };
+    for (const Case c : {Case{true, false, "Arrive"}, Case{false, true, "NightBeacon"}}) {
+        SCOPED_TRACE(c.trigger);
+        ScreenTransition record;
+        record.ShowSpaceShip = c.arrive;
+        record.ShowSpaceShipBeacon = c.beacon;
+        record.AnimSpaceShip = true;
+        record.NoFadeToBlack = true;
+        auto& orbit = s.Add(std::string("Orbit") + c.trigger, record);
+        map.ChangeView();
+        orbit.ChangeView();
+        EXPECT_TRUE(ships->ActiveSelf());
+        for (auto [model, ship] : byModel) EXPECT_EQ(ship->ActiveSelf(), model == SpaceShipType::Sphere);
+        Node& mine = *byModel[SpaceShipType::Sphere];
+        EXPECT_EQ(s.view->CurrentMiniSpaceShip.Get(), mine.FindChild("SpaceShip")->Get<engine::Sprite>());
+        EXPECT_TRUE(mine.Get<Animator>()->IsTriggerSet(c.trigger));
+        mine.Get<Animator>()->ResetTrigger(c.trigger);
+        s.Frames(30);
+    }
+    map.ChangeView();
+    s.Frames(30);
+    EXPECT_FALSE(ships->ActiveSelf()) << "the map has no small ship";
 }
