@@ -22,7 +22,7 @@
 
 namespace {
 
-/// One line per thing that happened, in order: "fade", "<screen>.unload", "<screen>.load".
+/// One line per thing that happened, in order: "<screen>.unload", "<screen>.load", "fade" (full cover).
 using Log = std::vector<std::string>;
 
 /// What the heads-up display showed as a screen was told it is loaded, against what its record asked.
@@ -57,7 +57,8 @@ struct Watch final : engine::Component, ViewMessages {
 ::Player& RunPlayer() { return GameplayManager::Instance->Player; }
 
 Star* FreshStarWithinTheFold(TestGame& game) {
-    for (auto& control : game.Look()["controls"]) {
+    const auto screen = game.Look();
+    for (auto& control : screen["controls"]) {
         const std::string name = control["name"];
         if (!name.starts_with("Star ")) continue;
         Star* star = GalaxyView::Instance->StarAt(std::stoi(name.substr(5)));
@@ -125,14 +126,18 @@ TEST_P(ScreenRoad, EachChangeFadesOnceTellsBothScreensOnceAndSetsTheButtonsFromI
     game->Wait(1);
 
     const std::string trip = fmt::format("{}", fmt::join(log, " "));
-    const Log expected = jumpScreen ? Log{"fade", "GalaxyView.unload",      "WarpZone.load",
-                                          "fade", "WarpZone.unload",        "GalaxyView.load",
-                                          "fade", "GalaxyView.unload",      "AdventureView.load",
-                                          "fade", "AdventureView.unload",   "SolarSystemView.load",
-                                          "fade", "SolarSystemView.unload", "GalaxyView.load"}
-                                    : Log{"fade", "GalaxyView.unload",      "AdventureView.load",
-                                          "fade", "AdventureView.unload",   "SolarSystemView.load",
-                                          "fade", "SolarSystemView.unload", "GalaxyView.load"};
+    // The fader's own listener swaps the screens at full cover; the test's, added after it, notes the cover next.
+    Log expected;
+    const auto change = [&expected](const std::string& from, const std::string& to) {
+        for (const auto& line : {from + ".unload", to + ".load", std::string("fade")}) expected.push_back(line);
+    };
+    if (jumpScreen) {
+        change("GalaxyView", "WarpZone");
+        change("WarpZone", "GalaxyView");
+    }
+    change("GalaxyView", "AdventureView");
+    change("AdventureView", "SolarSystemView");
+    change("SolarSystemView", "GalaxyView");
     EXPECT_EQ(log, expected) << trip;
 
     for (const Arrival& a : arrivals) {
