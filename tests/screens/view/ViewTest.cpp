@@ -113,6 +113,13 @@ TEST(ScreenChange, ALayerLeavesTheScreenBelowActiveAndUntold) {
     found.ChangeView();
     EXPECT_EQ(s.log, (std::vector<std::string>{"Map.load", "Found.load"}));
     EXPECT_TRUE(map.GetNode().ActiveSelf());
+    // Leaving the layer for another screen touches only the layer.
+    auto& ship = s.Add("Ship");
+    ship.ChangeView();
+    s.Frames(30);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"Map.load", "Found.load", "Found.unload", "Ship.load"}));
+    EXPECT_TRUE(map.GetNode().ActiveSelf());
+    EXPECT_FALSE(found.GetNode().ActiveSelf());
 }
 
 TEST(ScreenChange, TheRecordForTheScreenLeftWinsOverTheDefault) {
@@ -236,4 +243,41 @@ TEST(ScreenChange, TheSmallShipShownIsThePlayersModelArrivingOrBeaconing) {
     map.ChangeView();
     s.Frames(30);
     EXPECT_FALSE(ships->ActiveSelf()) << "the map has no small ship";
+}
+
+// The pending callback is cleared after it has run: a callback that starts a faded change of the same screen loses
+// the callback of that second change, which still happens.
+TEST(ScreenChange, ACallbackThatReentersItsScreenLosesTheSecondCallback) {
+    Screens s;
+    auto& map = s.Add("Map");
+    auto& ship = s.Add("Ship");
+    map.ChangeView();
+    int second = 0;
+    ship.ChangeView(Action<>([&] { ship.ChangeView(Action<>([&] { ++second; })); }));
+    s.Frames(60);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"Map.load", "Map.unload", "Ship.load", "Ship.unload", "Ship.load"}));
+    EXPECT_EQ(second, 0);
+}
+
+// The heads-up display follows the record a frame after the swap, so the new screen has laid itself out first.
+TEST(ScreenChange, TheHeadsUpDisplayFollowsTheRecordOneFrameAfterTheSwap) {
+    Screens s;
+    Node* hud = nullptr;
+    {
+        World::BuildScope build;
+        hud = &s.canvas->AddChild("Main");
+    }
+    s.view->CanvasMain = *hud;
+    ScreenTransition hidden;
+    hidden.ShowMain = false;
+    hidden.NoFadeToBlack = true;
+    auto& warp = s.Add("Warp", hidden);
+    auto& map = s.Add("Map");
+    warp.ChangeView();
+    EXPECT_TRUE(hud->ActiveSelf()) << "not yet";
+    s.Frames(1);
+    EXPECT_FALSE(hud->ActiveSelf());
+    map.ChangeView();
+    s.Frames(30);
+    EXPECT_TRUE(hud->ActiveSelf());
 }
