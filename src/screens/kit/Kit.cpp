@@ -12,6 +12,7 @@
 #include "screens/kit/Theme.h"
 #include "screens/popup/ModalPanel.h"
 #include "screens/popup/Popup.h"
+#include "screens/sound/PressButton.h"
 
 using namespace engine;
 
@@ -53,6 +54,10 @@ engine::Button& MakeButton(Node& parent, const std::string& name, const std::str
         body.AddCutRectEdge(theme::CornerCut, corners, theme::EdgeWidth, theme::ControlEdge);
     }
     auto& button = rect.Add<engine::Button>(std::move(action));
+    // Every press is heard; one that backs out or closes has a sound of its own.
+    rect.Add<PressButton>().Type = name == "Cancel"                    ? ButtonType::Cancel
+                                   : name == "Hide" || name == "Close" ? ButtonType::Close
+                                                                       : ButtonType::Normal;
     button.target = body;
     button.tints.hover = primary ? Color{1.08F, 1.05F, 1, 1} : Color{1.35F, 1.35F, 1.45F, 1};
     button.tints.pressed = Color{0.8F, 0.8F, 0.8F, 1};
