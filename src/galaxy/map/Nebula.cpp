@@ -4,7 +4,7 @@
 
 #include "engine/fx/DecorRandom.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
 
 void Nebula::DrawFactors(uint64_t seed) {
     engine::DecorRandom random(seed);

@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
-class Image;
+class Sprite;
 }
 
 /// A nebula of the map's backdrop that never quite keeps still: the part of its picture that it shows circles
@@ -14,7 +14,7 @@ class Image;
 /// look must draw nothing from the generator that rebuilds the galaxy.
 class Nebula final : public engine::Component {
 public:
-    engine::Ref<engine::Image> Picture;
+    engine::Ref<engine::Sprite> Picture;
     float Factor1 = 0, Factor2 = 0, Factor3 = 0;
 
     /// Draws the factors: two strengths of 30 to 100, each of either sign, and a period factor of 2 to 5.
