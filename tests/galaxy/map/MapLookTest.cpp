@@ -29,16 +29,19 @@ TEST(MapLook, TheNebulasLieInTwoLayersUnderTheStarsAndSlideSlowerThanThemAsTheCa
     EXPECT_EQ(layers.GetNode().Parent()->Children().front(), &layers.GetNode());
     std::array<glm::vec3, 2> points;
     for (size_t n = 0; n < 2; ++n) {
-        const engine::Sprite& picture = *layers.Pictures[n];
-        ASSERT_TRUE(picture.GetNode().ActiveInTree());
-        ASSERT_NE(picture.texture, nullptr);
+        const auto pieces = layers.PiecesOf(n);
+        ASSERT_FALSE(pieces.empty());
+        ASSERT_NE(layers.Pictures[n], nullptr);
+        // Only the pieces with a cloud in them are drawn, every one of the layer's picture.
+        EXPECT_LT(pieces.size(), NebulaLayers::kPieces * NebulaLayers::kPieces * 3 / 4);
+        for (const engine::Sprite* piece : pieces) EXPECT_EQ(piece->texture, layers.Pictures[n]);
         // Faint: nowhere more than half covering, so that stars and text read over them.
         uint8_t densest = 0;
-        for (size_t i = 3; i < picture.texture->Pixels().size(); i += 4)
-            densest = std::max(densest, picture.texture->Pixels()[i]);
+        for (size_t i = 3; i < layers.Pictures[n]->Pixels().size(); i += 4)
+            densest = std::max(densest, layers.Pictures[n]->Pixels()[i]);
         EXPECT_GT(densest, 20);
-        EXPECT_LE(static_cast<float>(densest) / 255 * picture.color.a, 0.5F);
-        points[n] = picture.GetNode().WorldPosition();
+        EXPECT_LE(static_cast<float>(densest) / 255 * pieces.front()->color.a, 0.5F);
+        points[n] = pieces.front()->GetNode().WorldPosition();
     }
     EXPECT_LT(points[0].z, points[1].z); // layer 1 the deeper
     EXPECT_LT(points[1].z, 0);
@@ -55,9 +58,10 @@ TEST(MapLook, TheNebulasLieInTwoLayersUnderTheStarsAndSlideSlowerThanThemAsTheCa
     EXPECT_GT(deepMoved, 1);
 
     // And they drift of themselves, slowly.
-    const engine::Rect uv = layers.Pictures[0]->uv;
+    const auto pieces = layers.PiecesOf(0);
+    const engine::Rect uv = pieces.front()->uv;
     game->Wait(1);
-    const engine::Rect later = layers.Pictures[0]->uv;
+    const engine::Rect later = pieces.front()->uv;
     EXPECT_NE(later.x, uv.x);
     EXPECT_LT(std::abs(later.x - uv.x), 0.02F);
 }
@@ -66,10 +70,10 @@ TEST(MapLook, TheSameSeedLaysTheSameNebulas) {
     std::vector<uint8_t> first;
     {
         auto game = TestGame::OnMap(11);
-        first = Map().ui.Nebulas->Pictures[1]->texture->Pixels();
+        first = Map().ui.Nebulas->Pictures[1]->Pixels();
     }
     auto again = TestGame::OnMap(11);
-    EXPECT_EQ(Map().ui.Nebulas->Pictures[1]->texture->Pixels(), first);
+    EXPECT_EQ(Map().ui.Nebulas->Pictures[1]->Pixels(), first);
 }
 
 TEST(MapLook, ABlackHoleTurnsSlowlyInItsColourAndIsInvertedInBlackHoleMode) {
