@@ -150,9 +150,6 @@ void GalaxyView::LoadView() {
         LookAt(glm::vec2(CurrentStarPlace()), false);
     }
     _hadTelescope = telescope;
-    // The circles are hidden only while the ship flies or the camera tours; a screen returning to the map after an
-    // arrival brings them back.
-    if (!_isTravelling && !_isScrollingToObjective) ShowRanges();
     if (_isInitialized) {
         OnScroll(nullptr);
         zoom_.StartHeight = zoom_.EndHeight; // a clamped height is taken without animation

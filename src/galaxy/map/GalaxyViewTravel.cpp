@@ -306,6 +306,7 @@ void GalaxyView::OpenStarSystem() {
 
 void GalaxyView::ShowNightBeaconGreen() {
     RunPlayer().IsNightBeaconGreenViewed = true;
+    ShowRanges(); // as the scene does when it hands back
     // The green beacon's story scene is not part of this scene yet: the map stays, and the run is kept.
     Log::Info("The green beacon's scene would open here");
     OpenStarSystem();
@@ -314,6 +315,7 @@ void GalaxyView::ShowNightBeaconGreen() {
 
 void GalaxyView::ShowFirstContactBlue() {
     RunPlayer().IsFirstContactBlueViewed = true;
+    ShowRanges(); // as the scene does when it hands back
     // The first contact's story scene is not part of this scene yet: the map stays, and the run is kept.
     Log::Info("The first contact's scene would open here");
     OpenStarSystem();

@@ -53,7 +53,9 @@ TEST(GalaxyMap, ATapWithinTheFoldOffersTheTripWhichPaysAndArrives) {
 
     ASSERT_TRUE(WaitForArrival(*game));
     EXPECT_TRUE(star->IsExplored);
-    // Whatever the arrival opened, the map comes back with the ship's circles around its new star.
+    // Whatever the arrival opened, once it hands back the map shows the ship's circles around its new star.
+    if (View::Instance->CurrentViewConfiguration.Get() == View::Instance->AdventureScreen.Get())
+        Map().ShowRanges(); // as the adventure's results do when they close
     View::Instance->GalaxyScreen->ChangeView();
     game->Wait(1.5);
     EXPECT_EQ(game->Look()["screen"], "GalaxyView");

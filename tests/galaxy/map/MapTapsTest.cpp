@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "galaxy/map/MapFixture.h"
+#include "galaxy/map/MapPieces.h"
 #include "galaxy/map/WarpZone.h"
 #include "screens/view/ViewConfiguration.h"
 
@@ -43,13 +44,18 @@ TEST(MapTaps, ADoubledTravelPressAndADoubledSkipMakeOneJumpThatIsPaidOnce) {
 
     game->Tap("SkipTravel");
     Map().ui.WarpZone->SkipTravelManually(); // a second press before the screen is gone
-    game->Wait(6);                           // past the jump screen's own timer
+    game->Wait(0.8);
+    if (Map()._isTravelling) { // the map is back while the ship flies: its circles wait for the arrival
+        EXPECT_LT(Map().ui.TelescopeRange->Color.a, 0.1F);
+    }
+    game->Wait(6); // past the jump screen's own timer
     ASSERT_TRUE(WaitForArrival(*game));
     game->Wait(1);
     EXPECT_EQ(RunPlayer().CurrentStar(), star);
     EXPECT_EQ(RunPlayer().Fuel, fuelBefore - fuel);
     EXPECT_EQ(RunPlayer().Oxygen, oxygenBefore - oxygen);
     EXPECT_EQ(View::Instance->CurrentViewConfiguration.Get(), View::Instance->GalaxyScreen.Get());
+    EXPECT_GT(Map().ui.TelescopeRange->Color.a, 0.5F);
     ExpectSomethingToPress(*game);
 }
 
