@@ -41,6 +41,7 @@ TEST(MapTaps, ADoubledTravelPressAndADoubledSkipMakeOneJumpThatIsPaidOnce) {
     game->Wait(0.6);
     ASSERT_EQ(View::Instance->CurrentViewConfiguration.Get(), View::Instance->WarpZoneScreen.Get());
     EXPECT_FALSE(Map()._isTravelling);
+    EXPECT_FALSE(Map().ui.GalaxyInput->ActiveSelf()); // the map was told it was left
 
     game->Tap("SkipTravel");
     Map().ui.WarpZone->SkipTravelManually(); // a second press before the screen is gone
