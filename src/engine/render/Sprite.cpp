@@ -25,6 +25,7 @@ void Sprite::Draw(DrawContext& context) {
     const glm::vec3 r = right * (size.x / 2), d = down * (size.y / 2);
     QuadCommand quad;
     quad.corners = {centre - r - d, centre + r - d, centre + r + d, centre - r + d};
+    quad.uv = {glm::vec2{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
     quad.texture = texture;
     quad.color = shown;
     quad.blend = blend;

@@ -14,7 +14,7 @@ namespace engine {
 
 /// A picture in the world, for perspective cameras: a quad of `size` world units centred on its node, scaled by
 /// the node's scale. A billboard faces the camera whatever the camera's tilt; otherwise the quad lies in the
-/// node's own x-y plane.
+/// node's own x-y plane. `uv` picks the part of the texture shown, top left first, in 0..1 of its size.
 class Sprite final : public Component, public Drawable {
 public:
     std::shared_ptr<Texture> texture;
@@ -22,6 +22,7 @@ public:
     Color color{1, 1, 1, 1};
     Blend blend = Blend::Alpha;
     bool billboard = true;
+    Rect uv{0, 0, 1, 1};
 
     Sprite() = default;
     Sprite(std::shared_ptr<Texture> picture, glm::vec2 worldSize) : texture(std::move(picture)), size(worldSize) {}

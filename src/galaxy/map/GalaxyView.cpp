@@ -17,6 +17,7 @@
 #include "galaxy/Star.h"
 #include "galaxy/map/CameraStars.h"
 #include "galaxy/map/MapPieces.h"
+#include "galaxy/map/NebulaLayers.h"
 #include "galaxy/map/PopupStar.h"
 #include "galaxy/map/RouteDots.h"
 #include "galaxy/map/StarNode.h"
@@ -63,6 +64,7 @@ void GalaxyView::CreateGalaxy() {
     nodes_.clear();
     starButtons_.clear();
     _isInitialized = false;
+    jumpPending_ = false;
     for (Star* star : river_->Stars()) {
         const std::string name = "Star " + std::to_string(star->Index);
         auto& node = ui.GalaxyStars->AddChild(name);
@@ -70,8 +72,7 @@ void GalaxyView::CreateGalaxy() {
         auto& starNode = node.Add<StarNode>();
         starNode.Info = star;
         starNode.Sprite = node.Add<engine::Sprite>(nullptr, glm::vec2{40, 40});
-        starNode.Sprite->blend = Blend::Additive;
-        starNode.ShowStarSprite(RatioStarSizeUnDiscovered);
+        starNode.ShowStarSprite(RatioStarSizeUnDiscovered, BlackHoleMode());
         nodes_.emplace_back(starNode);
 
         // Its tap area on the map's canvas, placed over the star every frame while the star is on screen.
@@ -89,7 +90,7 @@ std::vector<Star*> GalaxyView::Stars() const { return river_ ? river_->Stars() :
 
 void GalaxyView::ShowStarSprite(Star& star) {
     const auto index = static_cast<size_t>(star.Index);
-    if (index < nodes_.size() && nodes_[index]) nodes_[index]->ShowStarSprite(RatioStarSizeDiscovered);
+    if (index < nodes_.size() && nodes_[index]) nodes_[index]->ShowStarSprite(RatioStarSizeDiscovered, BlackHoleMode());
 }
 
 void GalaxyView::InitGame() {
@@ -97,6 +98,7 @@ void GalaxyView::InitGame() {
     SyncRunFromPlayer();
     river_->InitGame();
     SyncRunToPlayer();
+    if (ui.Nebulas && Data::Instance) ui.Nebulas->Show(river_->Nebulas(), Data::Instance->Nebulas);
     if (!player.IsLoadingGame) player.SetCurrentStar(StarAt(0), PositionOf(*StarAt(0)));
     for (Star* star : Stars())
         if (star->IsExplored) ShowStarSprite(*star);
@@ -148,9 +150,6 @@ void GalaxyView::LoadView() {
         LookAt(glm::vec2(CurrentStarPlace()), false);
     }
     _hadTelescope = telescope;
-    // The circles are hidden only while the ship flies or the camera tours; a screen returning to the map after an
-    // arrival brings them back.
-    if (!_isTravelling && !_isScrollingToObjective) ShowRanges();
     if (_isInitialized) {
         OnScroll(nullptr);
         zoom_.StartHeight = zoom_.EndHeight; // a clamped height is taken without animation
@@ -210,7 +209,8 @@ Routine GalaxyView::ShowStars() {
         if (!node || !node->Info) continue;
         const bool blackHole = BlackHoleMode();
         node->GetNode().SetActive(!blackHole || node->Info->Type == SolarSystemType::BlackHole);
-        if (node->Sprite) node->Sprite->blend = blackHole && !node->Info->IsExplored ? Blend::Invert : Blend::Additive;
+        // In black-hole mode only black holes show, each inverted; otherwise every star takes its normal look.
+        node->SetInverted(blackHole);
         // A few at a time, nearest first, so that showing the map never stalls a frame.
         if (++shown % 20 == 0) co_await NextFrame();
     }

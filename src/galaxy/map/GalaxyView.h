@@ -25,6 +25,7 @@ class Sprite;
 class AlienArrow;
 class Arrow;
 class CameraStars;
+class NebulaLayers;
 class PopupStar;
 class RangeRing;
 class RiverOfStars;
@@ -47,6 +48,7 @@ public:
     struct UI {
         engine::Ref<engine::Camera> CameraStars;
         engine::Ref<::CameraStars> Reach;
+        engine::Ref<NebulaLayers> Nebulas;     // the two drifting layers deep under the stars
         engine::Ref<engine::Node> GalaxyStars; // the star layer: one node per star
         engine::Ref<RouteDots> GalaxyDots;
         engine::Ref<engine::Node> GalaxyMoveable; // the ship's marker, with the range circles around it

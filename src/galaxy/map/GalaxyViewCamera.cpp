@@ -21,14 +21,6 @@ namespace {
 ::Player& RunPlayer() { return GameplayManager::Instance->Player; }
 constexpr double kDoubleTap = 0.3;
 
-// Where a window pixel meets the star plane through the camera, or nothing along the plane.
-std::optional<glm::vec2> OnPlane(const Camera& camera, glm::vec2 pixel) {
-    const Ray ray = camera.ScreenToRay(pixel);
-    if (std::abs(ray.direction.z) < 1e-6F) return std::nullopt;
-    const glm::vec3 hit = ray.origin + ray.direction * (-ray.origin.z / ray.direction.z);
-    return glm::vec2(hit);
-}
-
 bool Finite(glm::vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 } // namespace
 
@@ -123,12 +115,9 @@ void GalaxyView::OnDrag(const PointerEvent& event) {
     }
     if (!ui.CameraStars) return;
     if (!_initialGalaxyPosition) _initialGalaxyPosition = CameraXY();
-    // The point of the plane under the finger stays under it.
-    const glm::vec2 pressPixel = Camera::CanvasToPixel(event.pressPosition);
-    const auto pressed = OnPlane(*ui.CameraStars, pressPixel), now = OnPlane(*ui.CameraStars, event.pixel);
-    if (!pressed || !now) return;
-    const glm::vec2 moved = CameraXY() - *_initialGalaxyPosition;
-    MoveCamera(*_initialGalaxyPosition + (*pressed - moved) - (*now - moved), true);
+    // A window pixel of drag takes the camera a map unit the other way; pixels count down, the map up.
+    const glm::vec2 dragged = Camera::CanvasToPixel(event.pressPosition) - event.pixel;
+    MoveCamera(*_initialGalaxyPosition + glm::vec2{dragged.x, -dragged.y}, true);
 }
 
 void GalaxyView::MoveGalaxyWithKeyboard() {

@@ -133,7 +133,7 @@ void GalaxyView::UpdateAliensObjectives() {
 void GalaxyView::CreateAlienObjective(int alienId, int starId) {
     Star* star = StarAt(starId);
     if (_alienObjectivesIndicators.contains(alienId) || !star || !ui.GalaxyObjectives || !ui.GalaxyArrows) return;
-    Log::Info("Creating alien dest {}", alienId);
+    Log::Info("Creating alien dest ");
     // The marker: the race's face, a little below its star.
     auto& marker = ui.GalaxyObjectives->AddChild("AlienObjective " + std::to_string(alienId));
     marker.position = PositionOf(*star) + glm::vec3{0, -20, 1};

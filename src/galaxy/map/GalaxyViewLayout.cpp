@@ -1,8 +1,8 @@
 // The map's scene: the star plane seen through a tilting perspective camera between the backdrop and the
-// interface, with the route dots, the goal markers, the selection ring and the ship with its two range circles
-// (the telescope's solid green, the space folder's dashed blue); on the canvas, under the interface, the area that
-// hears the pointer and the stars' tap areas, the goals' pointers, the star popup, the black-hole cancel button and
-// the jump screen.
+// interface, over two nebula layers that lie deeper, with the route dots, the goal markers, the selection ring and
+// the ship with its two range circles (the telescope's solid green, the space folder's dashed blue); on the canvas,
+// under the interface, the area that hears the pointer and the stars' tap areas, the goals' pointers, the star
+// popup, the black-hole cancel button and the jump screen.
 
 #include "core/GameplayManager.h"
 #include "engine/render/Camera.h"
@@ -16,6 +16,7 @@
 #include "galaxy/map/CameraStars.h"
 #include "galaxy/map/GalaxyView.h"
 #include "galaxy/map/MapPieces.h"
+#include "galaxy/map/NebulaLayers.h"
 #include "galaxy/map/PopupStar.h"
 #include "galaxy/map/RouteDots.h"
 #include "galaxy/map/WarpZone.h"
@@ -190,6 +191,7 @@ GalaxyView& GalaxyView::Build(Node& sceneRoot) {
     map.ui.CameraStars = camera;
 
     Dots(world, map);
+    map.ui.Nebulas = NebulaLayers::Build(world);
     map.ui.GalaxyStars = world.AddChild("GalaxyStars");
     Markers(world, map);
     ShipAndRanges(world, map);

@@ -33,8 +33,10 @@ GameplayManager& Manager() { return *GameplayManager::Instance; }
 ::Player& RunPlayer() { return Manager().Player; }
 bool BlackHoleMode() { return GameplayManager::Instance && Manager().IsInBlackHoleMode; }
 
+// A doubled tap asks twice for the screen on its way: the second ask would make that screen its own previous one,
+// so the screen being left would never be told.
 void Change(ViewConfiguration* screen) {
-    if (screen) screen->ChangeView();
+    if (screen && (!View::Instance || View::Instance->CurrentViewConfiguration.Get() != screen)) screen->ChangeView();
 }
 } // namespace
 
@@ -134,7 +136,7 @@ void GalaxyView::CreateDots() {
 
 void GalaxyView::AbstractTravelToSelectesStar() {
     const Star* selected = RunPlayer().SelectedStar();
-    if (!selected || _isTravelling) return;
+    if (!selected || _isTravelling || jumpPending_) return; // a doubled press starts one trip
     if (BlackHoleMode()) {
         ApplyAbstractTravelToSelectesStar(false);
         return;
@@ -147,6 +149,7 @@ void GalaxyView::AbstractTravelToSelectesStar() {
 }
 
 void GalaxyView::ApplyAbstractTravelToSelectesStar(bool consumeResource) {
+    if (_isTravelling || jumpPending_) return;
     if (BlackHoleMode()) {
         // The trip leaves the mode: the map and the gauges take their normal look at once, on the map or not.
         Manager().IsInBlackHoleMode = false;
@@ -164,7 +167,7 @@ void GalaxyView::ApplyAbstractTravelToSelectesStar(bool consumeResource) {
     HidePopupStar();
     warp->ConsumeResource = consumeResource;
     jumpPending_ = true; // the map's unload on the way out must not forget where the jump goes
-    View::Instance->WarpZoneScreen->ChangeView();
+    Change(View::Instance->WarpZoneScreen.Get());
 }
 
 void GalaxyView::ApplyTravelToSelectedStar(bool consumeResources) {
@@ -303,6 +306,7 @@ void GalaxyView::OpenStarSystem() {
 
 void GalaxyView::ShowNightBeaconGreen() {
     RunPlayer().IsNightBeaconGreenViewed = true;
+    ShowRanges(); // as the scene does when it hands back
     // The green beacon's story scene is not part of this scene yet: the map stays, and the run is kept.
     Log::Info("The green beacon's scene would open here");
     OpenStarSystem();
@@ -311,6 +315,7 @@ void GalaxyView::ShowNightBeaconGreen() {
 
 void GalaxyView::ShowFirstContactBlue() {
     RunPlayer().IsFirstContactBlueViewed = true;
+    ShowRanges(); // as the scene does when it hands back
     // The first contact's story scene is not part of this scene yet: the map stays, and the run is kept.
     Log::Info("The first contact's scene would open here");
     OpenStarSystem();

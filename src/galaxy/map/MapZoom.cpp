@@ -12,8 +12,11 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 } // namespace
 
 float MapZoom::ComputeMaxZoomOut(float reachRadius, float fieldOfView, float aspect) {
-    // Half the view's height on the plane is height x tan(fov / 2); a wide window's width binds first.
-    const float fit = reachRadius / (std::tan(Radians(fieldOfView) / 2) * std::max(aspect, 1.0F)) * 0.999F;
+    // Across the reach's square, side a, a view of this angle stands back d; the window's width divides it.
+    const float a = 2 * reachRadius;
+    const float c2 = a * a / (2 - std::cos(Radians(fieldOfView)));
+    const float d = std::sqrt(c2 - a * a / 4);
+    const float fit = d / aspect * 0.999F;
     MaxZoomOut = std::isfinite(fit) && fit > 0 ? std::min(Tuning.CameraZoomOut, fit) : Tuning.CameraZoomOut;
     MaxZoomOut = std::max(MaxZoomOut, Tuning.CameraZoomIn);
     return MaxZoomOut;

@@ -39,8 +39,9 @@ public:
     float LastPercentHeight = 0;
     float LastOffset = 0;
 
-    /// The farthest height at which a straight-down view of the given vertical field of view and aspect still fits
-    /// in the square about the circle of `reachRadius`; never beyond the far height nor nearer than the near one.
+    /// The farthest height allowed with the reach's circle of `reachRadius`, the view's vertical field of view and
+    /// the window's aspect: the view then lies inside the square about the circle, for windows from 4:3 to 21:9.
+    /// Never beyond the far height nor nearer than the near one.
     float ComputeMaxZoomOut(float reachRadius, float fieldOfView, float aspect);
     /// 0 at the near height, 1 at the farthest allowed.
     [[nodiscard]] float Fraction(float height) const;

@@ -4,7 +4,7 @@
 
 #include "engine/fx/DecorRandom.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
 
 void Nebula::DrawFactors(uint64_t seed) {
     engine::DecorRandom random(seed);
@@ -32,5 +32,9 @@ void Nebula::OnFirstFrame() {
 }
 
 void Nebula::OnFrame() {
-    if (auto* picture = Picture.Get()) picture->uv = UvAt(GetNode().GetWorld().Now());
+    const engine::Rect shown = UvAt(GetNode().GetWorld().Now());
+    for (const auto& piece : Pieces)
+        if (auto* sprite = piece.Sprite.Get())
+            sprite->uv = {shown.x + piece.Part.x * shown.w, shown.y + piece.Part.y * shown.h, piece.Part.w * shown.w,
+                          piece.Part.h * shown.h};
 }

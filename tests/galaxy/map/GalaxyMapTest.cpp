@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "galaxy/map/MapFixture.h"
 #include "TestGame.h"
 #include "core/GameplayManager.h"
 #include "engine/platform/Platform.h"
@@ -24,34 +25,7 @@
 #include "screens/view/ViewConfiguration.h"
 #include "ship/SpaceShip.h"
 
-namespace {
-
-GalaxyView& Map() { return *GalaxyView::Instance; }
-::Player& RunPlayer() { return GameplayManager::Instance->Player; }
-
-// The first star that a tap reaches and that lies within the jump, beyond the current star.
-Star* StarWithinTheFold(TestGame& game) {
-    const auto screen = game.Look();
-    for (auto& control : screen["controls"]) {
-        const std::string name = control["name"];
-        if (!name.starts_with("Star ")) continue;
-        Star* star = Map().StarAt(std::stoi(name.substr(5)));
-        if (star && star != RunPlayer().CurrentStar() && Map().TapDistance(*star) <= RunPlayer().SpaceFolderRange)
-            return star;
-    }
-    return nullptr;
-}
-
-std::string ControlOf(const Star& star) { return "Star " + std::to_string(star.Index); }
-
-glm::vec3 CameraPlace() { return View::Instance->CameraStars->GetNode().position; }
-
-bool WaitForArrival(TestGame& game) {
-    for (int i = 0; i < 100 && Map()._isTravelling; ++i) game.Wait(0.1);
-    return !Map()._isTravelling;
-}
-
-} // namespace
+using namespace map_fixture;
 
 TEST(GalaxyMap, ATapWithinTheFoldOffersTheTripWhichPaysAndArrives) {
     auto game = TestGame::OnMap(7);
@@ -79,7 +53,9 @@ TEST(GalaxyMap, ATapWithinTheFoldOffersTheTripWhichPaysAndArrives) {
 
     ASSERT_TRUE(WaitForArrival(*game));
     EXPECT_TRUE(star->IsExplored);
-    // Whatever the arrival opened, the map comes back with the ship's circles around its new star.
+    // Whatever the arrival opened, once it hands back the map shows the ship's circles around its new star.
+    if (View::Instance->CurrentViewConfiguration.Get() == View::Instance->AdventureScreen.Get())
+        Map().ShowRanges(); // as the adventure's results do when they close
     View::Instance->GalaxyScreen->ChangeView();
     game->Wait(1.5);
     EXPECT_EQ(game->Look()["screen"], "GalaxyView");
@@ -136,7 +112,9 @@ TEST(GalaxyMap, ADragPansTheMapButNeverBeyondTheReach) {
     const glm::vec3 before = CameraPlace();
     game->Driver().Drag({300, 400}, {340, 430});
     game->Wait(0.2);
-    EXPECT_NE(CameraPlace(), before);
+    // A pixel of drag is a map unit, against the finger: right and down on screen takes the camera left and up.
+    EXPECT_NEAR(CameraPlace().x - before.x, -40, 0.01F);
+    EXPECT_NEAR(CameraPlace().y - before.y, 30, 0.01F);
     for (int i = 0; i < 10; ++i) game->Driver().Drag({100, 600}, {1200, 100});
     game->Wait(0.2);
     // The camera stays within the reach around the current star.

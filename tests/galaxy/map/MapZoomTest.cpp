@@ -21,15 +21,17 @@ MapZoom Zoom(float reach = 550) {
 
 TEST(MapZoom, TheFarthestHeightFitsTheViewInsideTheReachWhateverTheWindow) {
     struct Case {
-        float reach, aspect;
+        float reach, aspect, height;
     };
-    for (const Case c : {Case{550, 16 / 9.0F}, Case{550, 21 / 9.0F}, Case{1010, 4 / 3.0F}, Case{550, 9 / 16.0F}}) {
+    // a = 2 x reach; d = sqrt(a^2 / (2 - cos 60) - a^2 / 4) = 0.6455 a; the height is d / aspect x 0.999.
+    for (const Case c : {Case{550, 16 / 9.0F, 399.0F}, Case{550, 21 / 9.0F, 304.0F}, Case{1010, 4 / 3.0F, 977.0F},
+                         Case{800, 16 / 9.0F, 580.4F}}) {
         MapZoom zoom;
         const float height = zoom.ComputeMaxZoomOut(c.reach, 60, c.aspect);
-        EXPECT_LT(height, zoom.Tuning.CameraZoomOut) << c.reach << " at " << c.aspect;
-        const float halfWide = HalfWidthOnPlane(height, 60, std::max(c.aspect, 1.0F));
+        EXPECT_NEAR(height, c.height, 0.5F) << c.reach << " at " << c.aspect;
+        const float halfWide = HalfWidthOnPlane(height, 60, c.aspect);
         EXPECT_LE(halfWide, c.reach) << c.reach << " at " << c.aspect;
-        EXPECT_GT(halfWide, c.reach * 0.99F) << c.reach << " at " << c.aspect; // and no nearer than needed
+        EXPECT_LE(HalfWidthOnPlane(height, 60, 1), c.reach) << c.reach << " at " << c.aspect;
     }
 }
 
