@@ -48,6 +48,8 @@ std::vector<VisibleText> VisibleTexts() {
     canvas::Walk([&](Node& node, const CanvasState& state) {
         auto* text = node.Get<Text>();
         if (!text || !text->IsActive() || text->Get().empty() || state.alpha <= 0) return;
+        // A text faded out by its own tint is not seen either.
+        if (text->tint.a <= 0 || text->Style().color.a * text->tint.a <= 0) return;
         const Rect extent = text->Extent();
         const bool fits = text->Fits() && Inside(extent, state.reach);
         texts.push_back({text, &node, canvas::ToPixels(extent), text->Style().size, fits});
