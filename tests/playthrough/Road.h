@@ -50,6 +50,8 @@ public:
     [[nodiscard]] std::optional<std::string> Text(const std::string& name);
     /// Every error line logged so far.
     [[nodiscard]] const std::vector<std::string>& Errors() const { return errors_; }
+    /// Whether the game has quit.
+    [[nodiscard]] bool Ended() const { return driver_->GameEnded(); }
     [[nodiscard]] const std::filesystem::path& Home() const { return home_; }
     [[nodiscard]] std::filesystem::path SaveFolder() const;
 

@@ -8,7 +8,7 @@ constexpr double kBetweenTaps = 0.7;
 
 // The answers that take an arrival on, in the order in which they are tried: an event's first choice comes first.
 const std::vector<std::string> kOnwards = {"CloseAdventure", "ShowResultValues", "HideResultValues", "NextMessage",
-                                           "HidePopup",      "Hide"};
+                                           "HidePopup",      "Hide",             "HidePausePanel"};
 } // namespace
 
 void Road::QuickGame() {

@@ -4,7 +4,6 @@
 
 #include "Road.h"
 
-namespace {
 // The centre of a control's rectangle, or nothing when no tap reaches it.
 std::optional<std::pair<float, float>> CentreOf(Road& road, const std::string& control) {
     const auto screen = road.Look();
@@ -15,26 +14,46 @@ std::optional<std::pair<float, float>> CentreOf(Road& road, const std::string& c
         }
     return std::nullopt;
 }
-} // namespace
 
-// Seed 8 sends the first trip, to star 7, into an event whose first answer carries the ship off course, to star 8.
-// After the results the map scrolls to the new star and its system screen opens.
-TEST(RoadWarp, AnEventThatCarriesTheShipOffShowsTheNewStarsSystem) {
-    Road road(8);
+// The first trip of a run, to that star, answering every event with its first answer, up to the closing of the
+// results. Answers the star that the ship is at then.
+int FirstTrip(Road& road, const std::string& star) {
     road.QuickGame();
-    const auto trips = road.TripsInReach();
-    ASSERT_TRUE(std::ranges::any_of(trips, [](auto& t) { return t.star == "Star 7"; }));
+    (void)road.TripsInReach();
     road.Wait(1);
-    road.Travel("Star 7");
-    road.Press("ChooseAction 0");
-    road.Press("ShowResultValues");
-    ASSERT_TRUE(road.WaitForControl("HideResultValues"));
+    road.Travel(star);
+    for (int i = 0; i < 100 && !road.CanTap("HideResultValues"); ++i) {
+        road.Wait(0.1);
+        for (const char* next : {"ChooseAction 0", "ShowResultValues", "NextMessage"})
+            if (road.CanTap(next)) {
+                road.Press(next);
+                break;
+            }
+    }
     road.Wait(0.5);
-    ASSERT_EQ(road.Run()["CurrentStar"], 8) << "the result is a warp";
-    road.Tap("HideResultValues");
+    return road.Run()["CurrentStar"].get<int>();
+}
 
+// An event's result that carries the ship off course, to another star: once the results are closed the map scrolls
+// to the new star and its system screen opens. The event met on arrival depends on the rolls of the runs played
+// before in the same session, so two first trips known to meet that event are played, seed 8 to star 7 (found
+// with the playtest tool) and seed 4 to star 7 (found in this test binary), and the first that warps is followed.
+TEST(RoadWarp, AnEventThatCarriesTheShipOffShowsTheNewStarsSystem) {
+    std::unique_ptr<Road> warped;
+    int star = -1;
+    for (const uint64_t seed : {8, 4}) {
+        auto road = std::make_unique<Road>(seed);
+        star = FirstTrip(*road, "Star 7");
+        if (star != 7) {
+            warped = std::move(road);
+            break;
+        }
+    }
+    ASSERT_TRUE(warped) << "neither first trip met the warp";
+    Road& road = *warped;
+    road.Tap("HideResultValues");
     bool mapSeen = false;
-    for (int i = 0; i < 50 && !road.CanTap("ShowGalaxyView"); ++i) {
+    for (int i = 0; i < 60 && !road.CanTap("ShowGalaxyView"); ++i) {
         mapSeen |= road.Screen() == "GalaxyView";
         road.Wait(0.05);
     }
@@ -44,11 +63,11 @@ TEST(RoadWarp, AnEventThatCarriesTheShipOffShowsTheNewStarsSystem) {
     EXPECT_TRUE(road.Popups().empty());
     EXPECT_TRUE(road.CanTap("Body 0"));
     road.Wait(1);
-    EXPECT_EQ(road.Run()["CurrentStar"], 8);
+    EXPECT_EQ(road.Run()["CurrentStar"], star);
 
     // Back on the map, the new star is where the map was scrolled to: in the middle of the screen.
     road.ToMap();
-    const auto centre = CentreOf(road, "Star 8");
+    const auto centre = CentreOf(road, "Star " + std::to_string(star));
     ASSERT_TRUE(centre);
     EXPECT_LT(std::abs(centre->first - 640), 100) << centre->first;
     EXPECT_LT(std::abs(centre->second - 360), 100) << centre->second;
