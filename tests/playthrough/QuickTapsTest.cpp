@@ -67,10 +67,12 @@ TEST(RoadQuickTaps, DoubledTapsThroughATripApplyEachStepOnce) {
 }
 
 // The pause panel, the menu's confirmation and the fade to the menu, pressed twice and mashed with keys: one menu,
-// one Continue, and the run it brings back is the run that was left.
+// one Continue, and the run it brings back is the run that was left (saved at the first arrival).
 TEST(RoadQuickTaps, PressesThroughTheFadeToTheMenuLeaveOneWayBack) {
     Road road(7);
     road.QuickGame();
+    road.Travel("Star 1");
+    road.Arrive();
     const auto left = road.Run();
     Twice(road, "ShowPausePanel");
     road.Wait(0.3);
