@@ -83,8 +83,8 @@ TEST(RoadLastChance, WonTheTripIsFreeLostTheRunEndsAndItsSaveGoes) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Road road(seed);
         road.QuickGame();
-        const auto star = seed == 7 ? FlyThrough(road, {"Star 13", "Star 16", "Star 37", "Star 11"})
-                                    : FlyToTheDearest(road);
+        const auto star =
+            seed == 7 ? FlyThrough(road, {"Star 13", "Star 16", "Star 37", "Star 11"}) : FlyToTheDearest(road);
         if (!star) continue;
         (TakeTheLastChance(road, *star) ? won : lost) = true;
         EXPECT_NO_ERRORS(road);

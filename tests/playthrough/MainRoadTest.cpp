@@ -5,8 +5,12 @@
 namespace {
 // What the saved run must bring back: where the ship is, what it is, its gauges and its hold.
 nlohmann::json Kept(const nlohmann::json& run) {
-    return {{"CurrentStar", run["CurrentStar"]}, {"SpaceShipType", run["SpaceShipType"]}, {"Fuel", run["Fuel"]},
-            {"Oxygen", run["Oxygen"]},           {"Hull", run["Hull"]},                   {"slots", run["slots"]},
+    return {{"CurrentStar", run["CurrentStar"]},
+            {"SpaceShipType", run["SpaceShipType"]},
+            {"Fuel", run["Fuel"]},
+            {"Oxygen", run["Oxygen"]},
+            {"Hull", run["Hull"]},
+            {"slots", run["slots"]},
             {"Seed", run["Seed"]}};
 }
 } // namespace

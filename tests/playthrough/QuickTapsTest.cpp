@@ -105,7 +105,8 @@ TEST(RoadQuickTaps, TheEventsButtonTakesATapAsSoonAsItCanBeReached) {
     EXPECT_NO_ERRORS(road);
 }
 
-// Once a run has been given up, the menu never offers to continue it, not even in the first moment that it can be tapped.
+// Once a run has been given up, the menu never offers to continue it, not even in the first moment that it can be
+// tapped.
 TEST(RoadQuickTaps, AfterAnEndedRunTheMenuNeverOffersContinue) {
     Road road(7);
     road.QuickGame();

@@ -76,8 +76,8 @@ private:
 
 /// Whether a list of controls, or of popups, holds that name.
 inline bool Has(const nlohmann::json& list, const std::string& name) {
-    return std::ranges::any_of(list,
-                               [&name](const nlohmann::json& c) { return c.is_string() ? c == name : c["name"] == name; });
+    return std::ranges::any_of(
+        list, [&name](const nlohmann::json& c) { return c.is_string() ? c == name : c["name"] == name; });
 }
 
 /// Every test ends with this: ordinary play logs no error line.

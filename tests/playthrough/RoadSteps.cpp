@@ -7,8 +7,8 @@ namespace {
 constexpr double kBetweenTaps = 0.7;
 
 // The answers that take an arrival on, in the order in which they are tried: an event's first choice comes first.
-const std::vector<std::string> kOnwards = {"CloseAdventure", "ShowResultValues", "HideResultValues", "NextMessage",
-                                           "HidePopup",      "Hide",             "HidePausePanel"};
+const std::vector<std::string> kOnwards = {
+    "CloseAdventure", "ShowResultValues", "HideResultValues", "NextMessage", "HidePopup", "Hide", "HidePausePanel"};
 } // namespace
 
 void Road::QuickGame() {
@@ -31,8 +31,8 @@ std::vector<Road::Trip> Road::TripsInReach() {
         Tap(star);
         Wait(kBetweenTaps);
         if (CanTap("AbstractTravelToSelectesStar"))
-            trips.push_back({star, std::stoi(Text("TextFuel").value_or("0")),
-                             std::stoi(Text("TextOxygen").value_or("0"))});
+            trips.push_back(
+                {star, std::stoi(Text("TextFuel").value_or("0")), std::stoi(Text("TextOxygen").value_or("0"))});
     }
     if (CanTap("Close")) Tap("Close");
     Wait(kBetweenTaps);

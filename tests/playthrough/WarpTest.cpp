@@ -36,7 +36,7 @@ int FirstTrip(Road& road, const std::string& star) {
 
 // An event's result that carries the ship off course, to another star: once the results are closed the map scrolls
 // to the new star and its system screen opens. The event met on arrival depends on the rolls of the runs played
-// before in the same session, so two first trips known to meet that event are played, seed 8 to star 7 (found
+// before in the same program, so two first trips known to meet that event are played, seed 8 to star 7 (found
 // with the playtest tool) and seed 4 to star 7 (found in this test binary), and the first that warps is followed.
 TEST(RoadWarp, AnEventThatCarriesTheShipOffShowsTheNewStarsSystem) {
     std::unique_ptr<Road> warped;
