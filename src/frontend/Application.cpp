@@ -16,6 +16,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "frontend/Scenes.h"
+#include "story/AdventureReader.h"
 
 namespace {
 Application* current = nullptr;
@@ -31,6 +32,8 @@ Application::Application(engine::Platform& platform, Options options)
     : platform_(platform), options_(std::move(options)), buttons_(std::make_unique<engine::Buttons>()),
       pointers_(std::make_unique<engine::PointerRouter>()), world_(std::make_unique<engine::World>()) {
     current = this;
+    // The events' pools last as long as the application: each start draws them afresh, so a seed plays alike.
+    AdventureReader::Reset();
     // New runs take their seeds from here: the one asked for, or the clock's.
     Dice::SeedRuns(
         options_.seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));

@@ -72,6 +72,8 @@ void PopupAdventure::Show(const Adventure& adventure) {
     _adventure = adventure;
     Fill();
     Popup::Show();
+    // Sized before the first frame draws it: buttons that moved under a finger would lose its tap.
+    FitPanel();
 }
 
 void PopupAdventure::Fill() {

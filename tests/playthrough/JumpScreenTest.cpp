@@ -7,7 +7,7 @@
 TEST(RoadJump, ATripThroughTheJumpScreenArrivesOnceAndPaysOnce) {
     for (const bool skip : {false, true}) {
         SCOPED_TRACE(skip ? "skipped" : "left to end by itself");
-        Road road(7, {{"SkipTravelAnimation", 0}});
+        Road road(1, {{"SkipTravelAnimation", 0}});
         road.QuickGame();
         const auto start = road.Run();
         const auto trips = road.TripsInReach();

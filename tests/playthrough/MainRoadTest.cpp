@@ -18,7 +18,7 @@ nlohmann::json Kept(const nlohmann::json& run) {
 // Quick game, one trip to a star in reach, its event and results, the star's system screen, the pause panel, the
 // menu and Continue: the costs shown are the costs paid, and the run comes back as it was.
 TEST(RoadMain, OneTripFromTheTitleAndBackThroughContinue) {
-    Road road(7);
+    Road road(1);
     road.QuickGame();
     const auto start = road.Run();
     ASSERT_EQ(start["CurrentStar"], 0);

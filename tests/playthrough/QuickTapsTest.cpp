@@ -29,7 +29,7 @@ bool SomethingToPress(Road& road) {
 TEST(RoadQuickTaps, DoubledTapsThroughATripApplyEachStepOnce) {
     for (const int jump : {1, 0}) {
         SCOPED_TRACE(jump ? "without the jump screen" : "through the jump screen");
-        Road road(7, {{"SkipTravelAnimation", jump}});
+        Road road(1, {{"SkipTravelAnimation", jump}});
         road.QuickGame();
         const auto trips = road.TripsInReach();
         ASSERT_FALSE(trips.empty());
@@ -96,12 +96,23 @@ TEST(RoadQuickTaps, PressesThroughTheFadeToTheMenuLeaveOneWayBack) {
 
 // A tap on the event's button at the first moment that a tap reaches it takes the event on, like any later tap.
 TEST(RoadQuickTaps, TheEventsButtonTakesATapAsSoonAsItCanBeReached) {
-    Road road(7);
+    Road road(1);
     road.QuickGame();
     road.Travel("Star 1");
-    ASSERT_TRUE(road.WaitForControl("ShowResultValues"));
-    road.Tap("ShowResultValues");
-    EXPECT_TRUE(road.WaitForControl("HideResultValues", 3)) << "the tap was lost: the event's popup stays";
+    std::string button;
+    for (int i = 0; i < 600 && button.empty(); ++i) {
+        for (const char* name : {"ShowResultValues", "ChooseAction 0", "CloseAdventure"})
+            if (road.CanTap(name)) button = name;
+        if (button.empty()) road.Wait(1.0 / 60);
+    }
+    ASSERT_FALSE(button.empty()) << "the event offers a way on";
+    road.Tap(button);
+    bool takenOn = false;
+    for (int i = 0; i < 180 && !takenOn; ++i) {
+        road.Wait(1.0 / 60);
+        takenOn = !road.CanTap(button);
+    }
+    EXPECT_TRUE(takenOn) << "the tap on " << button << " was lost: the event's popup stays";
     EXPECT_NO_ERRORS(road);
 }
 

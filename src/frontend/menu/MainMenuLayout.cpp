@@ -104,6 +104,8 @@ void Buttons(Node& screen, MainMenu& menu) {
     Node& buttons = column.GetNode();
     menu.ui.ContinueButtonPC = kit::PrimaryButton(buttons, "ContinueGame", "continue", HANDLER(menu, ContinueGame));
     menu.ui.ContinueButtonMobile = menu.ui.ContinueButtonPC;
+    // Offered only once the menu has found a saved run, never for a frame before.
+    menu.ui.ContinueButtonPC->SetInteractable(false);
     // Choosing a run's ship and tutorial, and the options, have popups of their own still to come.
     kit::Button(buttons, "NewGame", "newGame", {}).SetInteractable(false);
     kit::Button(buttons, "QuickGame", "quickGame", HANDLER(menu, QuickGame));

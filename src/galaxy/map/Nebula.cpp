@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/fx/DecorRandom.h"
-#include "engine/scene/World.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/World.h"
 
 void Nebula::DrawFactors(uint64_t seed) {
     engine::DecorRandom random(seed);

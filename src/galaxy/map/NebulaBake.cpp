@@ -75,7 +75,8 @@ BakedNebulaLayer BakeNebulaLayer(const std::vector<NebulaPicture>& pictures, int
                 Rgba source = Sample(*picture.Texture, u, v);
                 const float alpha = source[3] * picture.Tint.a;
                 if (alpha <= 0) continue;
-                Rgba& below = canvas[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(column)];
+                Rgba& below =
+                    canvas[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(column)];
                 const float kept = below[3] * (1 - alpha), total = alpha + kept;
                 const std::array<float, 3> tint{picture.Tint.r, picture.Tint.g, picture.Tint.b};
                 for (size_t k = 0; k < 3; ++k) below[k] = (source[k] * tint[k] * alpha + below[k] * kept) / total;

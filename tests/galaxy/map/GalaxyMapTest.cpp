@@ -4,7 +4,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "galaxy/map/MapFixture.h"
 #include "TestGame.h"
 #include "core/GameplayManager.h"
 #include "engine/platform/Platform.h"
@@ -16,6 +15,7 @@
 #include "galaxy/Star.h"
 #include "galaxy/map/Arrows.h"
 #include "galaxy/map/GalaxyView.h"
+#include "galaxy/map/MapFixture.h"
 #include "galaxy/map/MapPieces.h"
 #include "galaxy/map/ReachableArea.h"
 #include "galaxy/map/RouteDots.h"

@@ -124,7 +124,7 @@ TEST(MapTaps, TapsDuringTheGoalTourOnlyWaitAndTheTourGivesTheButtonsBack) {
         game->Driver().Tap({640, 360});
     }
     EXPECT_TRUE(Map()._isScrollingToObjective); // a press on the map during the tour only records the pointer
-    Map().ShowBlueObjective();                   // revealed twice: one tour, started again
+    Map().ShowBlueObjective();                  // revealed twice: one tour, started again
     for (int i = 0; i < 100 && Map()._isScrollingToObjective; ++i) game->Wait(0.1);
     EXPECT_FALSE(Map()._isScrollingToObjective);
     game->Wait(0.5);

@@ -58,9 +58,9 @@ TEST(NebulaBake, APictureTurnsAnticlockwiseAndLaterOnesLieOverEarlierOnes) {
     EXPECT_EQ(turned.At({-30, 0})[3], turned.At({30, 0})[3]); // the dividing line now runs across
 
     const auto white = Picture(4, 4, [](int, int) { return true; });
-    const Baked both{BakeNebulaLayer({{white, engine::Color{0, 0, 1, 1}, {0, 0}, 100, 0},
-                                      {white, engine::Color{1, 0, 0, 0.25F}, {0, 0}, 40, 0}},
-                                     128)};
+    const Baked both{BakeNebulaLayer(
+        {{white, engine::Color{0, 0, 1, 1}, {0, 0}, 100, 0}, {white, engine::Color{1, 0, 0, 0.25F}, {0, 0}, 40, 0}},
+        128)};
     const auto overlap = both.At({0, 0});
     EXPECT_NEAR(overlap[0], 64, 2); // a quarter of red over opaque blue
     EXPECT_NEAR(overlap[2], 191, 2);
