@@ -95,7 +95,8 @@ TEST(MapTaps, TapsOnStarsAndOnTheMapDuringTheFlightChangeNothing) {
     int rounds = 0;
     while (Map()._isTravelling && rounds < 40) { // fast, doubled taps: on a star, on the map, the travel binding
         ++rounds;
-        for (auto& control : game->Look()["controls"])
+        const auto screen = game->Look(); // kept whole: a range over a part of a temporary outlives it
+        for (auto& control : screen["controls"])
             if (std::string(control["name"]).starts_with("Star ")) {
                 game->Tap(std::string(control["name"]));
                 break;
