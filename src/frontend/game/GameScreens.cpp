@@ -15,30 +15,23 @@
 using namespace engine;
 
 namespace {
-Gauge* GaugeOf(SpaceShipResourceType gauge) {
-    auto& view = *View::Instance;
-    switch (gauge) {
-    case SpaceShipResourceType::Fuel:
-        return view.GaugeFuel.Get();
-    case SpaceShipResourceType::Oxygen:
-        return view.GaugeOxygen.Get();
-    case SpaceShipResourceType::Hull:
-        return view.GaugeHull.Get();
-    }
-    return nullptr;
-}
+// A gauge of the heads-up display and the parent of its floating numbers.
+struct GaugeSlot {
+    Gauge* gauge = nullptr;
+    Node* floating = nullptr;
+};
 
-Node* FloatingParentOf(SpaceShipResourceType gauge) {
+GaugeSlot SlotOf(SpaceShipResourceType gauge) {
     auto& view = *View::Instance;
     switch (gauge) {
     case SpaceShipResourceType::Fuel:
-        return view.GaugeFuelTextValues.Get();
+        return {view.GaugeFuel.Get(), view.GaugeFuelTextValues.Get()};
     case SpaceShipResourceType::Oxygen:
-        return view.GaugeOxygenTextValues.Get();
+        return {view.GaugeOxygen.Get(), view.GaugeOxygenTextValues.Get()};
     case SpaceShipResourceType::Hull:
-        return view.GaugeHullTextValues.Get();
+        return {view.GaugeHull.Get(), view.GaugeHullTextValues.Get()};
     }
-    return nullptr;
+    return {};
 }
 } // namespace
 
@@ -48,11 +41,11 @@ Action<> GameScreens::Closing(std::function<void()> onClose) {
 }
 
 void GameScreens::AnimateGauge(SpaceShipResourceType gauge, int from, int to) {
-    if (auto* g = GaugeOf(gauge)) g->SetValue(from, to);
+    if (auto* g = SlotOf(gauge).gauge) g->SetValue(from, to);
 }
 
 void GameScreens::ShowFloatingNumber(SpaceShipResourceType gauge, int value, int index) {
-    Node* parent = FloatingParentOf(gauge);
+    Node* parent = SlotOf(gauge).floating;
     if (!parent) return;
     auto& text = kit::Caption(*parent, "TextValue", "", 26, kit::Face::Title);
     text.Box().Pin(Anchor::Center, {0, 0}, {80, 34});
@@ -67,7 +60,7 @@ void GameScreens::SetGaugeValues(int fuel, int oxygen, int hull) {
     for (auto [gauge, value] : {std::pair{SpaceShipResourceType::Fuel, fuel},
                                 {SpaceShipResourceType::Oxygen, oxygen},
                                 {SpaceShipResourceType::Hull, hull}})
-        if (auto* g = GaugeOf(gauge)) g->SetValueNoAnimation(value);
+        if (auto* g = SlotOf(gauge).gauge) g->SetValueNoAnimation(value);
 }
 
 void GameScreens::ShowMessagePopup(const std::string& textKey, const std::string& placeholder, PopupAnchor anchor,
