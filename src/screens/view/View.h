@@ -39,6 +39,11 @@ public:
     engine::Ref<::GalaxyView> GalaxyView;
     engine::Ref<::MainView> MainView;
     engine::Ref<ViewConfiguration> GalaxyScreen, SolarSystemScreen, SpaceShipScreen, AdventureScreen, WarpZoneScreen;
+    // Around a body: the planets' orbit screen (its three sub-screens beneath it), the star's and the black hole's,
+    // the surface, the station and the found screen that lies over the screen that mined.
+    engine::Ref<ViewConfiguration> OrbitalScreen, OrbitalStarScreen, OrbitalBlackHoleScreen, LandScreen,
+        SpaceStationScreen, ResourceFoundScreen;
+    engine::Ref<engine::Node> OrbitalView, OrbitalRockyView, OrbitalGasView, OrbitalGardenView, LandView, GardenView;
 
     engine::Ref<engine::Button> GalaxyButton, SolarSystemButton, SpaceShipButton;
     engine::Ref<Gauge> GaugeFuel, GaugeOxygen, GaugeHull;
