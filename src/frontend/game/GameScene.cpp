@@ -22,9 +22,11 @@
 #include "screens/popup/PopupManager.h"
 #include "screens/sound/SoundReference.h"
 #include "screens/view/View.h"
+#include "ship/screen/SpaceShipView.h"
 #include "story/AdventureView.h"
 #include "story/AlienDictionnary.h"
 #include "systems/SolarSystemView.h"
+#include "systems/found/ResourceFoundView.h"
 
 using namespace engine;
 
@@ -72,6 +74,8 @@ void BuildGameScene(Node& root) {
     SolarSystemView::Build(canvas);
     GalaxyView::Build(root);
     AdventureView::Build(canvas);
+    SpaceShipView::Build(canvas);
+    ResourceFoundView::Build(canvas);
 
     view.ModalPanelPopup = kit::ModalBackdrop(canvas);
     canvas.GetInParents<PopupManager>()->ModalPanelPopup = view.ModalPanelPopup;
