@@ -118,6 +118,12 @@ StackView* CargoHandling::ViewOf(const ResourceItem* item) const {
     return nullptr;
 }
 
+StackView* CargoHandling::Selected() const {
+    if (selected_) return selected_.Get();
+    auto* manager = Manager();
+    return manager ? ViewOf(manager->SelectedResourceItem()) : nullptr;
+}
+
 void CargoHandling::Select(StackView* stack) {
     selected_ = stack;
     auto* manager = Manager();
@@ -281,7 +287,7 @@ void CargoHandling::LightTargets(const StackView* lifted) {
 // --- Verbs ---
 
 bool CargoHandling::Drop() {
-    StackView* stack = selected_.Get();
+    StackView* stack = Selected();
     SetUnlocked(true);
     if (!stack) return false;
     ResourceItem* item = stack->Item;
@@ -301,7 +307,7 @@ bool CargoHandling::Drop() {
 }
 
 bool CargoHandling::Split(int rightTons) {
-    StackView* stack = selected_.Get();
+    StackView* stack = Selected();
     ResourceItem* item = stack ? stack->Item : nullptr;
     EmptySlot* slot = item ? item->ParentSlot : nullptr;
     if (!stack || !item || !slot || !slot->SpaceShip) return false;
@@ -316,7 +322,7 @@ bool CargoHandling::Split(int rightTons) {
 }
 
 void CargoHandling::Deselect() {
-    if (StackView* stack = selected_.Get()) {
+    if (StackView* stack = Selected()) {
         HideAllMaintenanceArrows();
         stack->ShowDropIcon(false);
         if (stack->Home && stack->Item) stack->FlyTo(*stack->Home);

@@ -72,7 +72,9 @@ public:
     void Release(StackView& stack, const engine::PointerEvent& event);
 
     // --- Verbs on the selected stack ---
-    [[nodiscard]] StackView* Selected() const { return selected_.Get(); }
+    /// The stack being handled: the one lifted or tapped here, else the view of the game's selected stack (as a
+    /// menu leaves it).
+    [[nodiscard]] StackView* Selected() const;
     /// Jettisons it; returns whether there was one.
     bool Drop();
     /// Splits `rightTons` off it into the first empty slot of its ship; the rest flies home.

@@ -248,6 +248,15 @@ void StackView::OnFrame() {
     if (Item && !Item->IsDestroyed && Item->Tons != tons_) Refresh();
 }
 
+void StackView::StartMaintenance(SpaceShipResourceType gauge) {
+    if (auto* hands = CargoHandling::Instance.Get()) hands->StartMaintenance(*this, gauge);
+}
+
+bool StackView::SendToCargo() {
+    auto* hands = CargoHandling::Instance.Get();
+    return hands && hands->SendToCargo(*this);
+}
+
 bool StackView::Interactable() const {
     auto* hands = CargoHandling::Instance.Get();
     return state_ == State::Lifted || (state_ == State::Resting && (!hands || hands->CanMove()));

@@ -58,6 +58,11 @@ public:
     void ShowDropIcon(bool shown);
     [[nodiscard]] bool IsDropIconShown() const { return dropShown_; }
 
+    /// Pours it into the gauge through its feed slot, when the ship feeds that gauge with it; otherwise it stays.
+    void StartMaintenance(SpaceShipResourceType gauge);
+    /// Sends the whole stack into the player's ship by flight, by the stacking rules; what does not fit stays.
+    bool SendToCargo();
+
     /// Where it is on screen, in canvas units.
     [[nodiscard]] glm::vec2 Center() const;
     void MoveTo(glm::vec2 center);

@@ -49,7 +49,7 @@ void Feed(Node& row, SpaceShipView& view, size_t index, SpaceShipResourceType ga
     style.capitals = true;
     label.SetStyle(style);
     auto& box = ui::Child(row, std::string("Feed ") + name);
-    box.SetAnchors({x, 0}, {x, 0}).SetPivot({0.5F, 0}).SetSize({112, 104}).SetPosition({0, 38});
+    box.SetAnchors({x, 0}, {x, 0}).SetPivot({0.5F, 0}).SetSize({100, 100}).SetPosition({0, 38});
     auto& feed = box.Add<FeedSlot>();
     feed.SpaceShipResource = gauge;
     auto& icon = ui::Child(box.GetNode(), "Gauge");

@@ -189,17 +189,23 @@ void SpaceShipView::BackToPreviousView() {
 
 // --- Popups ---
 
+// Each popup acts on the stack being handled; without one none opens, and nothing is locked for it.
+bool SpaceShipView::HasSelection() const { return ui.Hands && ui.Hands->Selected(); }
+
 void SpaceShipView::ShowPopupDrop() {
+    if (!HasSelection()) return;
     SetCanMoveResourceItem(false);
     if (ui.PopupDrop) ui.PopupDrop->Show();
 }
 
 void SpaceShipView::ShowPopupSplitOrDrop() {
+    if (!HasSelection()) return;
     SetCanMoveResourceItem(false);
     if (ui.PopupSplitOrDrop) ui.PopupSplitOrDrop->Show();
 }
 
 void SpaceShipView::ShowPopupSplit() {
+    if (!HasSelection()) return;
     SetCanMoveResourceItem(false);
     if (ui.PopupSplitOrDrop && ui.PopupSplitOrDrop->IsVisible) ui.PopupSplitOrDrop->Hide();
     if (ui.PopupSplit) ui.PopupSplit->Show();

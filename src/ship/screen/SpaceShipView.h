@@ -112,6 +112,7 @@ private:
     void ShowScorePage();
     void ApplyLock(bool canMove);
     [[nodiscard]] bool FromBackButtonScreen() const;
+    [[nodiscard]] bool HasSelection() const;
 
     SpaceShip* _currentSpaceShip = nullptr;
     bool onlyCargo_ = false;

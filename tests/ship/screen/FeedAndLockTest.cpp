@@ -152,3 +152,40 @@ TEST(ShipScreen, AfterTheEndOfARunItIsTheScorePage) {
         if (text["name"] == "Score") scoreShown = true;
     EXPECT_TRUE(scoreShown);
 }
+
+// What the stack menu calls: the split popup on the stack it selected, a feed and a send by flight; and a popup
+// asked for with no stack selected neither opens nor locks anything.
+TEST(ShipScreen, TheEntryPointsOfTheStackMenuActOnTheStackGiven) {
+    ShipScreenGame g;
+    g.Open();
+    g.Lay({{0, ResourceType::Hydrogen, 6}, {1, ResourceType::Iron, 4}});
+    g.view().ShowPopupSplitOrDrop();
+    g.view().ShowPopupSplit();
+    g.game->Wait(0.5);
+    EXPECT_TRUE(g.game->Popups().empty());
+    EXPECT_TRUE(g.view().CanMoveResourceItem());
+
+    GameplayManager::Instance->SetSelectedResourceItem(g.ship().FindSlot(1)->Item()->AsResource());
+    g.view().SetCanMoveResourceItem(false); // the menu is open
+    g.view().ShowPopupSplit();
+    g.game->Wait(0.5);
+    ASSERT_TRUE(g.PopupShown("PopupSplit"));
+    g.Tap("SplitResource", 1.5);
+    EXPECT_EQ(g.ship().GetResourceCount(ResourceType::Iron), 4);
+    EXPECT_EQ(g.ship().GetResources().size(), 3U);
+    EXPECT_TRUE(g.view().CanMoveResourceItem());
+
+    g.player().Fuel = 50;
+    StackView* hydrogen = CargoHandling::Instance->ViewOf(g.ship().FindSlot(0)->Item()->AsResource());
+    ASSERT_NE(hydrogen, nullptr);
+    hydrogen->StartMaintenance(SpaceShipResourceType::Oxygen);
+    g.game->Wait(1.0);
+    EXPECT_EQ(g.player().Oxygen, 100) << "oxygen is not fed with hydrogen";
+    EXPECT_EQ(g.ship().GetResourceCount(ResourceType::Hydrogen), 6);
+    hydrogen->StartMaintenance(SpaceShipResourceType::Fuel);
+    g.game->Wait(2.0);
+    EXPECT_EQ(g.player().Fuel, 62);
+    EXPECT_EQ(g.ship().GetResourceCount(ResourceType::Hydrogen), 0);
+    EXPECT_TRUE(g.view().CanMoveResourceItem());
+    g.ExpectViewsFollowTheModel("after the menu's feed");
+}
