@@ -63,7 +63,8 @@ std::vector<CataloguePicture> CataloguePictures(const std::string& file, const s
     const auto json = engine::Assets::ReadJson(file);
     if (!json || !json->contains(list)) return pictures;
     for (const auto& record : (*json)[list]) {
-        const std::string id = record.contains("Type") ? record["Type"].dump() : record.value("Id", nlohmann::json()).dump();
+        const std::string id =
+            record.contains("Type") ? record["Type"].dump() : record.value("Id", nlohmann::json()).dump();
         for (const auto& field : fields) {
             CataloguePicture picture{file + " " + id, field, "", ""};
             if (record.contains(field) && record[field].is_object()) {
@@ -231,10 +232,10 @@ TEST(ShippedPictures, SurfacesWrapTwiceAsWideAsTallOpaqueAndCloudsLetTheGroundTh
 
 TEST(ShippedPictures, PicturesTheCodeTintsAreWhiteOnTransparent) {
     const std::vector<std::string> tinted = {
-        "Fuel", "Oxygen", "Hull",      "Galaxy",   "SolarSystem", "SpaceShip", "Pause",    "Warning",    "Saved",
-        "Word", "Warped", "ForgetAll", "GainFuel", "GainOxygen",  "GainHull",  "LostFuel", "LostOxygen", "LostHull",
-        "Gas",  "Rocky",  "Garden",    "Anomaly",  "Enemy",       "Skip",      "Close",    "BrokenSlot", "Plus",
-        "Synergy", "Drop", "Split"};
+        "Fuel",       "Oxygen",     "Hull",   "Galaxy",    "SolarSystem", "SpaceShip",  "Pause",    "Warning",
+        "Saved",      "Word",       "Warped", "ForgetAll", "GainFuel",    "GainOxygen", "GainHull", "LostFuel",
+        "LostOxygen", "LostHull",   "Gas",    "Rocky",     "Garden",      "Anomaly",    "Enemy",    "Skip",
+        "Close",      "BrokenSlot", "Plus",   "Synergy",   "Drop",        "Split"};
     std::vector<std::string> names;
     for (const auto& icon : tinted) names.push_back("Texture/Icons/" + icon + ".png");
     for (const auto& icon : CataloguePictures("Data/Technologies.json", "Technologies", {"Icon"}))
