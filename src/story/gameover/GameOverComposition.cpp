@@ -19,10 +19,19 @@ void GameOverComposition::OnLateFrame() {
     panel->Pin(Anchor::Right, {-margin, 30}, panelSize);
     const float left = canvas.x - 2 * margin - panelWidth - kGap;
     headline->Pin(Anchor::TopLeft, {margin, 84}, {left, headline->HandSize().y});
-    buttons->Pin(Anchor::BottomLeft, {margin, -64}, {std::min(left, 360.0F), buttons->HandSize().y});
+    buttons->Pin(Anchor::BottomLeft, {margin, -64}, {std::min(left, kButtonsWidth), buttons->HandSize().y});
     title->SetSize(left >= 600 ? 80.0F : 62.0F);
-    // The ship drifts in the dark above the log, as far from the words as the window allows.
-    const glm::vec2 shipSize = glm::vec2{300, 150} * std::clamp(panelWidth / 540.0F, 0.8F, 1.0F);
-    ship->Pin(Anchor::TopRight, {-margin - (panelWidth - shipSize.x) * 0.5F, 40}, shipSize);
+    // The ship drifts in the dark between the buttons and the log where there is room for it, and above the log
+    // on a narrower window.
+    const float buttonsRight = margin + std::min(left, kButtonsWidth);
+    const float room = canvas.x - margin - panelWidth - buttonsRight;
+    if (room >= 330) {
+        const glm::vec2 shipSize = glm::vec2{2, 1} * std::min((room - 100) * 0.5F, 210.0F);
+        const glm::vec2 middle{buttonsRight + room * 0.5F, canvas.y * 0.66F};
+        ship->Pin(Anchor::TopLeft, middle - shipSize * 0.5F, shipSize);
+    } else {
+        const glm::vec2 shipSize = glm::vec2{300, 150} * std::clamp(panelWidth / 540.0F, 0.8F, 1.0F);
+        ship->Pin(Anchor::TopRight, {-margin - (panelWidth - shipSize.x) * 0.5F, 40}, shipSize);
+    }
     if (auto* drift = ship->Get<DriftingShip>()) drift->Rehome();
 }

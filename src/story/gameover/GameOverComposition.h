@@ -16,6 +16,7 @@ public:
     engine::Ref<engine::Text> title;
 
     static constexpr float kGap = 56;
+    static constexpr float kButtonsWidth = 360;
 
 protected:
     void OnLateFrame() override;
