@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GameplayManager.h"
+#include "core/ResourceReferenceTemplate.h"
 #include "engine/files/SettingsStore.h"
 #include "galaxy/map/GalaxyView.h"
 #include "screens/hud/HudGame.h"
@@ -193,4 +194,19 @@ TEST(GameOverScreen, EveryTitleFitsBesideTheLogFrom4By3To21By9) {
                 << manager.GetTitleScore() << " pushes the score onto the buttons";
         }
     }
+}
+
+// A scene built without the game-over screen is a fault, said as one; the run still ends and cannot be continued.
+TEST(GameOverScreen, WithoutItsTemplateTheRunStillEndsOnTheMenu) {
+    auto game = OnTheMap();
+    auto& manager = *GameplayManager::Instance;
+    ASSERT_TRUE(manager.SaveGame());
+    ObjectTemplates::Register(GameOverView::kTemplate, {});
+    manager.Player.GameOver = GameOverType::OutOfHull;
+    manager.ShowGameOverView();
+    game->Wait(1);
+    EXPECT_EQ(game->Scene(), "2_MainMenuConsole");
+    EXPECT_FALSE(std::filesystem::exists(RunFile(*game)));
+    EXPECT_FALSE(game->Look()["errors"].empty());
+    GameOverView::RegisterTemplate();
 }
