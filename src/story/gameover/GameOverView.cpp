@@ -45,8 +45,7 @@ void GameOverView::LoadView() {
     FillStats();
     ShowShip();
     if (MainView::Instance && MainView::Instance->ui.PauseButton) MainView::Instance->ui.PauseButton->SetActive(false);
-    // Once per end: the ship screen leads back here, and coming back must neither score the run again nor
-    // delete a save that a later run may have made.
+    // Once per end: the ship screen leads back here, and coming back shows the log again and nothing more.
     if (!gameOverAllreadyShown) {
         gameOverAllreadyShown = true;
         ComputeScore();
