@@ -24,6 +24,7 @@
 #include "screens/view/View.h"
 #include "story/AdventureView.h"
 #include "story/AlienDictionnary.h"
+#include "story/gameover/GameOverView.h"
 #include "systems/SolarSystemView.h"
 
 using namespace engine;
@@ -72,6 +73,7 @@ void BuildGameScene(Node& root) {
     SolarSystemView::Build(canvas);
     GalaxyView::Build(root);
     AdventureView::Build(canvas);
+    GameOverView::RegisterTemplate();
 
     view.ModalPanelPopup = kit::ModalBackdrop(canvas);
     canvas.GetInParents<PopupManager>()->ModalPanelPopup = view.ModalPanelPopup;
