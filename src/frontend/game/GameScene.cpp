@@ -25,6 +25,7 @@
 #include "ship/screen/SpaceShipView.h"
 #include "story/AdventureView.h"
 #include "story/AlienDictionnary.h"
+#include "story/gameover/GameOverView.h"
 #include "systems/SolarSystemView.h"
 #include "systems/found/ResourceFoundView.h"
 
@@ -76,6 +77,7 @@ void BuildGameScene(Node& root) {
     AdventureView::Build(canvas);
     SpaceShipView::Build(canvas);
     ResourceFoundView::Build(canvas);
+    GameOverView::RegisterTemplate();
 
     view.ModalPanelPopup = kit::ModalBackdrop(canvas);
     canvas.GetInParents<PopupManager>()->ModalPanelPopup = view.ModalPanelPopup;
