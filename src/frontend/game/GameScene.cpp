@@ -25,6 +25,7 @@
 #include "story/AdventureView.h"
 #include "story/AlienDictionnary.h"
 #include "systems/SolarSystemView.h"
+#include "systems/orbit/BodyScreens.h"
 
 using namespace engine;
 
@@ -72,6 +73,7 @@ void BuildGameScene(Node& root) {
     SolarSystemView::Build(canvas);
     GalaxyView::Build(root);
     AdventureView::Build(canvas);
+    BuildBodyScreens(canvas);
 
     view.ModalPanelPopup = kit::ModalBackdrop(canvas);
     canvas.GetInParents<PopupManager>()->ModalPanelPopup = view.ModalPanelPopup;
