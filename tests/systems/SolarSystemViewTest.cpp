@@ -145,8 +145,11 @@ TEST(SystemScreen, TappingTheOrbitedBodyEntersItAgainAtNoCost) {
     f.Tap("OrbitToSpatialObject");
     const int fuel = f.player().Fuel, oxygen = f.player().Oxygen, hull = f.player().Hull;
     ASSERT_LT(hull, 100);
-    f.Reopen();
+    // Back on the system screen, as its button brings the player.
+    orbit.GetNode().SetActive(false);
+    f.view->GetNode().SetActive(true);
     View::Instance->CurrentView = f.view->GetNode();
+    f.Reopen();
     f.Tap("Body 1");
     EXPECT_EQ(f.player().Fuel, fuel);
     EXPECT_EQ(f.player().Oxygen, oxygen);
