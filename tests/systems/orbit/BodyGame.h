@@ -11,7 +11,10 @@
 #include "core/GameplayManager.h"
 #include "galaxy/PlanetInfo.h"
 #include "galaxy/Star.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/Screen.h"
 #include "screens/view/View.h"
+#include "screens/view/ViewConfiguration.h"
 #include "ship/SpaceShip.h"
 #include "ship/TechnologyItem.h"
 
@@ -75,9 +78,30 @@ public:
             if (text["name"] == name) return text["text"];
         return "";
     }
-    /// A picture of the screen, kept beside the build for a look.
+    /// A stand-in for the find screen: a screen that lies over the one that mined, as the real one does.
+    static ViewConfiguration& FindScreen() {
+        auto& view = *View::Instance;
+        if (view.ResourceFoundScreen) return *view.ResourceFoundScreen;
+        auto& rect = engine::ui::Child(*view.Canvas, "ResourceFoundView");
+        rect.Stretch();
+        rect.Add<::Screen>();
+        auto& configuration = rect.Add<ViewConfiguration>();
+        ScreenTransition record;
+        record.IsLayer = true;
+        record.KeepPreviousBackground = true;
+        configuration.ScreenTransitions.push_back(record);
+        rect.GetNode().SetActive(false);
+        view.ResourceFoundScreen = configuration;
+        return configuration;
+    }
+    [[nodiscard]] static bool InFind() {
+        return View::Instance->ResourceFoundScreen &&
+               View::Instance->CurrentView.Get() == &View::Instance->ResourceFoundScreen->GetNode();
+    }
+
+    /// A picture of the screen, kept in the build folder for a look.
     void Shot(const std::string& name) {
-        const auto folder = std::filesystem::path("shots");
+        const auto folder = std::filesystem::path("build/shots");
         std::filesystem::create_directories(folder);
         game_->Driver().Shot(folder / (name + ".png"));
     }
