@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
-#include "galaxy/PlanetTexture.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Theme.h"
 #include "screens/popup/Popup.h"
@@ -14,7 +13,6 @@
 #include "systems/SystemIcons.h"
 #include "systems/landing/LandView.h"
 #include "systems/landing/LastChanceWatch.h"
-#include "systems/landing/Sceneries.h"
 #include "systems/orbit/ActionPanel.h"
 
 using namespace engine;
@@ -122,7 +120,6 @@ void EmissaryDialog(Node& screen, LandView& view) {
 } // namespace
 
 LandView& LandView::Build(Node& canvas) {
-    if (PlanetTexture::Instance) sceneries::Register(*PlanetTexture::Instance);
     auto& rect = ui::Child(canvas, "LandView");
     rect.Stretch();
     rect.GetNode().SetSiblingIndex(0);
@@ -141,9 +138,9 @@ LandView& LandView::Build(Node& canvas) {
     landscapes.Stretch();
     view.ui.Landscapes = landscapes.GetNode();
     auto& ship = ui::Child(screen, "SpaceShip");
-    ship.SetAnchors({0.4F, 0.83F}, {0.4F, 0.83F});
+    ship.SetAnchors({0.38F, 0.9F}, {0.38F, 0.9F});
     ship.SetPivot({0.5F, 1});
-    ship.SetSize({300, 168});
+    ship.SetSize({300, 112});
     auto& picture = ship.Add<Image>();
     picture.preserveAspect = true;
     picture.raycastTarget = false;

@@ -24,6 +24,7 @@
 #include "systems/PopupSpatialObject.h"
 #include "systems/SolarSystemView.h"
 #include "systems/landing/LastChanceWatch.h"
+#include "systems/landing/Sceneries.h"
 #include "systems/mining/MiningView.h"
 #include "systems/orbit/ActionPanel.h"
 #include "systems/orbit/ShipPicture.h"
@@ -168,6 +169,8 @@ void LandView::ChangeBackgroundState(bool isVisible) {
     const SurfacePlanet* surface = _planetInfo ? Surface(*_planetInfo) : nullptr;
     auto* layer = ui.Landscapes.Get();
     if (!surface || !layer) return;
+    // The looks are read as the scene starts, after the screens are built: their sceneries are known from here.
+    if (PlanetTexture::Instance) sceneries::Register(*PlanetTexture::Instance);
     if (Node* scenery = surface->BackgroundTemplate.Instantiate(*layer)) _landScape = scenery;
 }
 

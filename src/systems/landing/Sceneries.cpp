@@ -25,9 +25,10 @@ void Fallback(Node& root, Color light) {
     auto& shape = sky.Add<Shape>();
     shape.raycastTarget = false;
     const Color top{0.03F, 0.04F, 0.09F, 1};
-    for (int band = 0; band < 8; ++band) {
-        const float y0 = static_cast<float>(band) / 8 * 0.7F, y1 = static_cast<float>(band + 1) / 8 * 0.7F;
-        const Color c = Color::Lerp(top, light * Color{0.45F, 0.42F, 0.5F, 1}, static_cast<float>(band) / 8);
+    constexpr int kBands = 28;
+    for (int band = 0; band < kBands; ++band) {
+        const float y0 = static_cast<float>(band) / kBands * 0.7F, y1 = static_cast<float>(band + 1) / kBands * 0.7F;
+        const Color c = Color::Lerp(top, light * Color{0.45F, 0.42F, 0.5F, 1}, static_cast<float>(band) / kBands);
         shape.AddPolygon({{{0, y0}}, {{1, y0}}, {{1, y1 + 0.002F}}, {{0, y1 + 0.002F}}}, c.WithAlpha(1));
     }
     // Five ridges, far and pale to near and dark.

@@ -18,12 +18,12 @@ using namespace engine;
 
 namespace {
 
-constexpr glm::vec2 kMiningSize{600, 380};
+constexpr glm::vec2 kMiningSize{620, 410};
 
 // The slider from 0 to 10 between its two buttons: a dark track, the coloured bar up to the value and a handle.
 void DepthSlider(Node& panel, PopupMining& popup) {
     auto& row = ui::Child(panel, "DepthRow");
-    row.Pin(Anchor::Top, {0, 156}, {kMiningSize.x - 64, theme::ButtonHeight});
+    row.Pin(Anchor::Top, {0, 190}, {kMiningSize.x - 64, theme::ButtonHeight});
     auto& less = kit::Button(row.GetNode(), "Subtract", "sliderLess", HANDLER(popup, Subtract));
     RectOf(less.GetNode()).Pin(Anchor::Left, {0, 0}, {theme::ButtonHeight, theme::ButtonHeight});
     auto& more = kit::Button(row.GetNode(), "Add", "sliderMore", HANDLER(popup, Add));
@@ -60,6 +60,7 @@ void DepthSlider(Node& panel, PopupMining& popup) {
         auto& mark = kit::Caption(track.GetNode(), name, text, theme::SmallSize, kit::Face::Title, theme::QuietInk);
         mark.Box().Pin(anchor, {0, 30}, {48, 26});
         mark.SetAlign(anchor.x < 0.5F ? HAlign::Left : HAlign::Right);
+        if (anchor.x > 0.5F) popup.ui.Deepest = mark;
     }
 }
 
@@ -70,7 +71,7 @@ PopupMining& MiningPopup(Node& canvas, MiningView& view, const std::string& name
     auto& title = kit::Label(panel, "Title", titleKey, theme::HeadingSize, kit::Face::Title, theme::Amber);
     title.Box().Pin(Anchor::TopLeft, {40, 32}, {kMiningSize.x - 80, 40});
     auto& words = kit::Caption(panel, "Description", "", theme::ReadingSize);
-    words.Box().Pin(Anchor::TopLeft, {40, 84}, {kMiningSize.x - 80, 60});
+    words.Box().Pin(Anchor::TopLeft, {40, 80}, {kMiningSize.x - 80, 96});
     popup.ui.Description = words;
     DepthSlider(panel, popup);
 

@@ -25,6 +25,7 @@ void PopupMining::SetRange(int fuel) {
         slider->SetValue(value, false);
         value = slider->Value();
     }
+    if (auto* deepest = ui.Deepest.Get()) deepest->Set(std::to_string(top));
     Slider_ValueChanged(value);
 }
 

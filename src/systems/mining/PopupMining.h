@@ -22,6 +22,8 @@ public:
         engine::Ref<engine::Text> Description;
         engine::Ref<engine::Text> FuelText;
         engine::Ref<engine::Image> SlideBar;
+        /// The deepest level the fuel allows, under the slider's end.
+        engine::Ref<engine::Text> Deepest;
     } ui;
 
     /// The interface text that tells the depth, formatted with it.

@@ -103,7 +103,8 @@ void PlanetModel::PlayTerraformation(const RenderingPlanet3D& garden, double sec
     overlay->shade = sphere->shade;
     overlay->color = sphere->color.WithAlpha(0);
     overlay->GetNode().SetActive(true);
-    life_ = MeanColour(overlay->surface.get(), life_);
+    // Life reads as green whatever the garden's seas: its own colours, leaning well toward the leaves.
+    life_ = Color::Lerp(MeanColour(overlay->surface.get(), life_), Color{0.37F, 0.83F, 0.45F, 1}, 0.55F);
     if (auto* front = ui.TerraformationFront.Get()) front->GetNode().SetActive(true);
     terraforming_ = true;
     elapsed_ = 0;
@@ -158,7 +159,7 @@ void PlanetModel::DrawFront(float time) {
         for (int k = 0; k <= kSteps; ++k) {
             const float a = 2 * kPi * static_cast<float>(k) / kSteps;
             // A ragged edge, so the patches read as growth rather than dots.
-            const float edge = size * (1 + 0.18F * std::sin(a * 3 + static_cast<float>(i)));
+            const float edge = size * (1 + 0.1F * std::sin(a * 3 + static_cast<float>(i)));
             glm::vec2 p = centre + radial * (std::cos(a) * edge * squeeze) + across * (std::sin(a) * edge);
             const float reach = glm::length(p);
             if (reach > 0.995F) p *= 0.995F / reach;
