@@ -134,6 +134,15 @@ PopupGeoScan& PopupGeoScan::Build(Node& canvas) {
         auto& icon = cell.Add<Image>();
         icon.preserveAspect = true;
         icon.raycastTarget = false;
+        auto& hexagon = ui::Child(cell.GetNode(), "Hexagon");
+        hexagon.Stretch();
+        auto& outline = hexagon.Add<Shape>();
+        outline.raycastTarget = false;
+        auto& symbol = kit::Caption(hexagon.GetNode(), "ResourceSymbol", "", theme::SmallSize, kit::Face::Title);
+        symbol.Box().Stretch();
+        symbol.SetAlign(HAlign::Center, VAlign::Middle).SetWrap(false);
+        popup.ui.ResourceHexagon.emplace_back(&outline);
+        popup.ui.ResourceSymbol.emplace_back(&symbol);
         auto& mark = kit::Caption(cell.GetNode(), "ResourceValue", "", 30, kit::Face::Title);
         mark.Box().Pin(Anchor::Right, {28, 0}, {26, 40});
         mark.SetAlign(HAlign::Center, VAlign::Middle).SetWrap(false);

@@ -12,8 +12,8 @@ TEST(BodyShots, DISABLED_EachScreen) {
     auto& emissary = game.AddPlanet(SpatialObjectType::TerrestrialPlanet, {{ResourceType::Iron, 30}}, 3);
     emissary.HasEmissary = true;
     BodyGame::player().AlienRacesIdDiscovered = {2};
-    for (auto t : {TechnologyType::WormholeGenerator, TechnologyType::GeoScan, TechnologyType::LifeSeed,
-                   TechnologyType::HydrogenProbe, TechnologyType::Ultraprobe, TechnologyType::DeathSeed,
+    for (auto t : {TechnologyType::WormholeGenerator, TechnologyType::DeathSeed, TechnologyType::GeoScan,
+                   TechnologyType::LifeSeed, TechnologyType::HydrogenProbe, TechnologyType::Ultraprobe,
                    TechnologyType::Drill})
         BodyGame::Give(t);
     BodyGame::player().SpaceShip->AddResource(ResourceType::Vexil, 3);
