@@ -111,7 +111,8 @@ void EmissaryDialog(Node& screen, LandView& view) {
     auto& words = kit::Caption(panel, "AlienText", "", theme::ReadingSize);
     words.Box().Pin(Anchor::TopLeft, {290, 80}, {kSize.x - 580, 120});
     view.ui.AlienText = words;
-    auto& done = kit::PrimaryButton(panel, "FinishEmissaryDialog", "emissaryWelcome", HANDLER(view, FinishEmissaryDialog));
+    auto& done =
+        kit::PrimaryButton(panel, "FinishEmissaryDialog", "emissaryWelcome", HANDLER(view, FinishEmissaryDialog));
     RectOf(done.GetNode()).Pin(Anchor::BottomRight, {-290, -26}, {260, theme::ButtonHeight});
     popup.ValidateButton = done;
     view.ui.PopupDialog = popup;

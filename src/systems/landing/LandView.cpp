@@ -67,8 +67,7 @@ void LandView::LoadView() {
     if (!planet || !star) return;
     ShowPanel();
     if (auto* fuel = ui.FuelText.Get()) fuel->Set(std::to_string(manager->ComputeFuelConsumptionLeaveRocky()));
-    if (auto* oxygen = ui.OxygenText.Get())
-        oxygen->Set(std::to_string(manager->ComputeOxygenConsumptionLeaveRocky()));
+    if (auto* oxygen = ui.OxygenText.Get()) oxygen->Set(std::to_string(manager->ComputeOxygenConsumptionLeaveRocky()));
     if (const auto* words = LanguageDictionary::Instance.Get()) {
         if (auto* name = ui.BodyName.Get())
             name->Set(words->GetInterfaceDesc(PopupSpatialObject::NameKey(*planet, star->Type)));
@@ -144,9 +143,8 @@ std::string LandView::EmissaryText(const std::string& raceName) {
         }
         const std::string token = kPhrase.substr(open, close + 1 - open);
         const std::string key = token.substr(1, token.size() - 2);
-        const bool known = key == "raceName" ||
-                           (manager && std::ranges::find(manager->Player.ListKnownWords, key) !=
-                                           manager->Player.ListKnownWords.end());
+        const bool known = key == "raceName" || (manager && std::ranges::find(manager->Player.ListKnownWords, key) !=
+                                                                manager->Player.ListKnownWords.end());
         const std::string word = key == "raceName" ? raceName : AlienDictionnary::Translate(token);
         shown += known ? word : "<color=#FFB547>" + word + "</color>";
         at = close + 1;

@@ -40,7 +40,8 @@ void Fallback(Node& root, Color light) {
         for (int k = 0; k < kSteps; ++k) {
             auto height = [&](int s) {
                 const float x = static_cast<float>(s) / kSteps;
-                return base - 0.05F * std::sin(x * (5.0F + static_cast<float>(ridge)) + static_cast<float>(ridge) * 1.7F) -
+                return base -
+                       0.05F * std::sin(x * (5.0F + static_cast<float>(ridge)) + static_cast<float>(ridge) * 1.7F) -
                        0.025F * std::sin(x * 17.0F + static_cast<float>(ridge));
             };
             const float x0 = static_cast<float>(k) / kSteps, x1 = static_cast<float>(k + 1) / kSteps;
@@ -58,7 +59,8 @@ void CoverFit::OnLateFrame() {
     const Rect box = image->GetRect();
     if (box.w <= 0 || box.h <= 0) return;
     const float boxShape = box.w / box.h;
-    const float pictureShape = static_cast<float>(image->texture->Width()) / static_cast<float>(image->texture->Height());
+    const float pictureShape =
+        static_cast<float>(image->texture->Width()) / static_cast<float>(image->texture->Height());
     if (boxShape >= pictureShape) {
         // Wider than the picture: its top and bottom are cropped, the ground kept whole.
         const float h = pictureShape / boxShape;

@@ -56,7 +56,8 @@ void DepthSlider(Node& panel, PopupMining& popup) {
     popup.ui.SlideBar = bar;
 
     // The depths at both ends, quiet, under the track.
-    for (auto [name, text, anchor] : {std::tuple{"Shallow", "0", Anchor::BottomLeft}, {"Deep", "10", Anchor::BottomRight}}) {
+    for (auto [name, text, anchor] :
+         {std::tuple{"Shallow", "0", Anchor::BottomLeft}, {"Deep", "10", Anchor::BottomRight}}) {
         auto& mark = kit::Caption(track.GetNode(), name, text, theme::SmallSize, kit::Face::Title, theme::QuietInk);
         mark.Box().Pin(anchor, {0, 30}, {48, 26});
         mark.SetAlign(anchor.x < 0.5F ? HAlign::Left : HAlign::Right);
@@ -122,8 +123,8 @@ PopupGeoScan& PopupGeoScan::Build(Node& canvas) {
     Node& panel = *popup.GetNode().FindChild("Panel");
     auto& title = kit::Label(panel, "Title", "geoScanTitle", theme::HeadingSize, kit::Face::Title, theme::Amber);
     title.Box().Pin(Anchor::TopLeft, {40, 32}, {kSize.x - 80, 40});
-    auto& words = kit::Label(panel, "Description", "geoScanText", theme::ReadingSize, kit::Face::Reading,
-                             theme::QuietInk);
+    auto& words =
+        kit::Label(panel, "Description", "geoScanText", theme::ReadingSize, kit::Face::Reading, theme::QuietInk);
     words.Box().Pin(Anchor::TopLeft, {40, 80}, {kSize.x - 80, 30});
     auto& grid = ui::Child(panel, "Resources");
     grid.Pin(Anchor::TopLeft, {40, 126}, {kSize.x - 80, 140});

@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 // Told apart by their symbols first; the colours only help, in the poster's goal colours.
 const std::array<Color, 5> kHexagonColours{Color::Hex("#5FD3A6"), Color::Hex("#5AA9FF"), Color::Hex("#FFE066"),
-                                          Color::Hex("#FF9446"), Color::Hex("#FF6B5E")};
+                                           Color::Hex("#FF9446"), Color::Hex("#FF6B5E")};
 } // namespace
 
 void PopupGeoScan::DrawHexagon(size_t cell, const Resource* resource, ResourceType type) {
@@ -57,8 +57,8 @@ void PopupGeoScan::Show() {
                 for (const auto& record : Data::Instance->Resources)
                     if (record.Type == quantity.ResourceType) resource = &record;
             if (auto* icon = ui.ResourceIcon[shown].Get()) {
-                const auto sprite = resource && !resource->IconBuild.Path.empty() ? resource->IconBuild.Reference()
-                                                                                   : nullptr;
+                const auto sprite =
+                    resource && !resource->IconBuild.Path.empty() ? resource->IconBuild.Reference() : nullptr;
                 icon->texture = sprite ? sprite->Texture : nullptr;
                 if (sprite) icon->uv = sprite->Uv;
                 icon->color.a = sprite ? 1.0F : 0.0F;

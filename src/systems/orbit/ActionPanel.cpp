@@ -38,8 +38,7 @@ PanelParts ActionPanel(Node& screen) {
     return {popup, title, description, row.GetNode()};
 }
 
-engine::Button& Add(PanelParts& parts, const std::string& name, const std::string& key, Action<> action,
-                    bool primary) {
+engine::Button& Add(PanelParts& parts, const std::string& name, const std::string& key, Action<> action, bool primary) {
     auto& button = primary ? kit::PrimaryButton(parts.row, name, key, std::move(action))
                            : kit::Button(parts.row, name, key, std::move(action));
     RectOf(button.GetNode()).SetSize({170, theme::ButtonHeight});

@@ -110,8 +110,7 @@ void BuildStarOrbitScreens(Node& canvas) {
     hole.ui.Disc = Around(holeBody, "Disc", "Texture/System/BlackHole.png", 0.05F, Blend::Alpha);
     auto holeParts = actions::ActionPanel(hole.GetNode());
     DressPanel(hole, holeParts);
-    hole.ui.ButtonWormhole =
-        actions::Add(holeParts, "EnterBlackHole", "wormhole", HANDLER(hole, EnterBlackHole), true);
+    hole.ui.ButtonWormhole = actions::Add(holeParts, "EnterBlackHole", "wormhole", HANDLER(hole, EnterBlackHole), true);
 
     if (auto* view = View::Instance.Get()) {
         view->OrbitalStarScreen = *starScreen;

@@ -51,10 +51,12 @@ void OrbitalBodyView::LoadBody(const SolarSystem* look) {
     auto* manager = Manager();
     const Star* star = manager ? manager->Player.CurrentStar() : nullptr;
     ShowPanel();
-    if (const auto* words = LanguageDictionary::Instance.Get(); words && star && !star->ListSpatialObjectInfos.empty()) {
+    if (const auto* words = LanguageDictionary::Instance.Get();
+        words && star && !star->ListSpatialObjectInfos.empty()) {
         const auto& info = *star->ListSpatialObjectInfos.front();
         bool hull = false;
-        if (auto* name = uiBody.BodyName.Get()) name->Set(words->GetInterfaceDesc(PopupSpatialObject::NameKey(info, star->Type)));
+        if (auto* name = uiBody.BodyName.Get())
+            name->Set(words->GetInterfaceDesc(PopupSpatialObject::NameKey(info, star->Type)));
         const std::string key = PopupSpatialObject::DescriptionKey(info, star->Type, star->IsOrangeObjective, hull);
         if (auto* line = uiBody.BodyDescription.Get()) line->Set(key.empty() ? "" : words->GetInterfaceDesc(key));
     }
@@ -88,7 +90,8 @@ void OrbitalViewStar::LoadView() {
     const SolarSystem* look = LookOf(star->Type);
     collapsing_ = false;
     auto& player = manager->Player;
-    if (auto* scan = ui.ButtonScan.Get()) scan->GetNode().SetActive(player.HasWorkingTechnology(TechnologyType::GeoScan));
+    if (auto* scan = ui.ButtonScan.Get())
+        scan->GetNode().SetActive(player.HasWorkingTechnology(TechnologyType::GeoScan));
     if (auto* probe = ui.ButtonProbe.Get())
         probe->GetNode().SetActive(player.HasWorkingTechnology(TechnologyType::Ultraprobe));
     if (auto* seed = ui.ButtonDeathSeed.Get())
@@ -251,7 +254,8 @@ Routine OrbitalViewBlackHole::FallIn() {
                                                 arm.x * std::sin(angle) * 0.35F + arm.y * std::cos(angle)};
             box.SetPosition(start + (at - from));
             box.SetSize(size * (1 - 0.92F * pull));
-            picture->color = Color::Lerp(Color{1, 1, 1, 1}, Color{0.35F, 0.2F, 0.5F, 1}, pull).WithAlpha(1 - pull * pull);
+            picture->color =
+                Color::Lerp(Color{1, 1, 1, 1}, Color{0.35F, 0.2F, 0.5F, 1}, pull).WithAlpha(1 - pull * pull);
             co_await NextFrame{};
         }
         picture->GetNode().SetActive(false);

@@ -53,7 +53,9 @@ Color OrbitalPlanetView::StarLight() {
     return {1, 1, 1, 1};
 }
 
-PlanetModel* OrbitalPlanetView::Model() const { return OrbitalView::Instance ? OrbitalView::Instance->ui.Model.Get() : nullptr; }
+PlanetModel* OrbitalPlanetView::Model() const {
+    return OrbitalView::Instance ? OrbitalView::Instance->ui.Model.Get() : nullptr;
+}
 
 void OrbitalPlanetView::LoadView() {
     // Called for the sub-screen that the change made active; the others are asleep.

@@ -158,11 +158,11 @@ TEST(Probe, TheBarTakesTheColourOfTheRisk) {
     const auto& look = RenderingReference::Look();
     ASSERT_NE(look.ColorProblem.g, look.ColorNoProblem.g) << "the look data is read";
     for (auto [depth, colour] : std::vector<std::pair<float, engine::Color>>{{0, look.ColorNoProblem},
-                                                                               {4, look.ColorNoProblem},
-                                                                               {5, look.ColorWarning},
-                                                                               {7, look.ColorWarning},
-                                                                               {8, look.ColorProblem},
-                                                                               {10, look.ColorProblem}}) {
+                                                                             {4, look.ColorNoProblem},
+                                                                             {5, look.ColorWarning},
+                                                                             {7, look.ColorWarning},
+                                                                             {8, look.ColorProblem},
+                                                                             {10, look.ColorProblem}}) {
         const auto shown = PopupMining::RiskColour(depth);
         EXPECT_FLOAT_EQ(shown.r, colour.r) << depth;
         EXPECT_FLOAT_EQ(shown.g, colour.g) << depth;

@@ -9,9 +9,9 @@
 
 #include "TestGame.h"
 #include "core/GameplayManager.h"
+#include "engine/ui/RectTransform.h"
 #include "galaxy/PlanetInfo.h"
 #include "galaxy/Star.h"
-#include "engine/ui/RectTransform.h"
 #include "screens/Screen.h"
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"

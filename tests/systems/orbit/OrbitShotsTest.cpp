@@ -5,16 +5,17 @@ TEST(BodyShots, DISABLED_EachScreen) {
     BodyGame game;
     game.ClearSystem();
     game.AddPlanet(SpatialObjectType::GasPlanet, {{ResourceType::Hydrogen, 40}, {ResourceType::Helium, 12}}, 4);
-    auto& rocky = game.AddPlanet(SpatialObjectType::TerrestrialPlanet, {{ResourceType::Iron, 30}, {ResourceType::Gold, 4}}, 1);
+    auto& rocky =
+        game.AddPlanet(SpatialObjectType::TerrestrialPlanet, {{ResourceType::Iron, 30}, {ResourceType::Gold, 4}}, 1);
     rocky.HasArtifact = true;
     game.AddPlanet(SpatialObjectType::GardenPlanet, {{ResourceType::Iron, 30}}, 0);
     game.AddStation(SpaceShipResourceType::Fuel);
     auto& emissary = game.AddPlanet(SpatialObjectType::TerrestrialPlanet, {{ResourceType::Iron, 30}}, 3);
     emissary.HasEmissary = true;
     BodyGame::player().AlienRacesIdDiscovered = {2};
-    for (auto t : {TechnologyType::WormholeGenerator, TechnologyType::DeathSeed, TechnologyType::GeoScan,
-                   TechnologyType::LifeSeed, TechnologyType::HydrogenProbe, TechnologyType::Ultraprobe,
-                   TechnologyType::Drill})
+    for (auto t :
+         {TechnologyType::WormholeGenerator, TechnologyType::DeathSeed, TechnologyType::GeoScan,
+          TechnologyType::LifeSeed, TechnologyType::HydrogenProbe, TechnologyType::Ultraprobe, TechnologyType::Drill})
         BodyGame::Give(t);
     BodyGame::player().SpaceShip->AddResource(ResourceType::Vexil, 3);
     auto back = [&] {
