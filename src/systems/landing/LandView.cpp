@@ -60,12 +60,28 @@ bool LandView::CameFromFind() const {
            view->PreviousView.Get() == &view->ResourceFoundScreen->GetNode();
 }
 
+void LandView::ShapeShipScreenRecord() {
+    auto* view = View::Instance.Get();
+    auto* ship = view ? view->SpaceShipScreen.Get() : nullptr;
+    auto* land = view ? view->LandScreen.Get() : nullptr;
+    if (!ship || !land) return;
+    auto& records = ship->ScreenTransitions;
+    if (std::ranges::any_of(records, [land](const ScreenTransition& r) { return r.FromView.Get() == land; })) return;
+    const auto general = std::ranges::find_if(records, [](const ScreenTransition& r) { return !r.FromView; });
+    ScreenTransition record = general != records.end() ? *general : ScreenTransition{};
+    record.FromView = land;
+    record.ShowGalaxyButton = false;
+    record.ShowSolarSystemButton = false;
+    records.push_back(record);
+}
+
 void LandView::LoadView() {
     auto* manager = Manager();
     auto* planet = manager ? dynamic_cast<PlanetInfo*>(manager->Player.SelectedSpatialObjectInfo) : nullptr;
     const Star* star = manager ? manager->Player.CurrentStar() : nullptr;
     if (!planet || !star) return;
     ShowPanel();
+    ShapeShipScreenRecord();
     if (auto* fuel = ui.FuelText.Get()) fuel->Set(std::to_string(manager->ComputeFuelConsumptionLeaveRocky()));
     if (auto* oxygen = ui.OxygenText.Get()) oxygen->Set(std::to_string(manager->ComputeOxygenConsumptionLeaveRocky()));
     if (const auto* words = LanguageDictionary::Instance.Get()) {

@@ -70,6 +70,9 @@ protected:
     void OnEnable() override { Instance = this; }
 
 private:
+    /// The ship screen entered from the ground offers only its way back: its own record for any screen, with the
+    /// map's and the system's buttons put away. Made once, when the ship screen exists.
+    static void ShapeShipScreenRecord();
     void ShowArtifact();
     void ShowEmissary();
     [[nodiscard]] bool CameFromFind() const;

@@ -204,7 +204,10 @@ void OrbitalViewStar::EnterBlackHole() {
 void OrbitalViewBlackHole::LoadView() {
     auto* manager = Manager();
     if (!manager || !GetNode().ActiveInTree()) return;
-    falling_ = false;
+    if (auto* picture = uiBody.SpaceShip.Get(); picture && falling_) {
+        RectOf(picture->GetNode()).SetPosition(shipHome_).SetSize(shipSize_);
+        falling_ = false;
+    }
     if (auto* wormhole = ui.ButtonWormhole.Get())
         wormhole->GetNode().SetActive(manager->Player.HasWorkingTechnology(TechnologyType::WormholeGenerator));
     if (View::Instance && View::Instance->MainView) View::Instance->MainView->UpdateBlackHoleRendering();
@@ -243,6 +246,8 @@ Routine OrbitalViewBlackHole::FallIn() {
         const glm::vec2 from = rect.Center();
         const glm::vec2 to = disc->GetRect().Center();
         const glm::vec2 start = box.Position();
+        shipHome_ = start;
+        shipSize_ = size;
         // Drawn down a tightening spiral, smaller and darker as it goes, until the disc takes it.
         constexpr double kFall = 1.8;
         for (double t = 0; t < kFall; t += DeltaTime()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "core/Enums.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
@@ -94,6 +96,8 @@ private:
     engine::Routine FallIn();
     bool falling_ = false;
     float turn_ = 0;
+    // Where the ship was before it fell, to put it back when the player left before the fall was over.
+    glm::vec2 shipHome_{0}, shipSize_{0};
 };
 
 /// Builds the two screens, inactive, and registers them with the scene's `View`.

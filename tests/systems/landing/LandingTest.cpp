@@ -268,3 +268,53 @@ TEST(Landing, ABackgroundOutOfRangeFallsBackToTheFirst) {
     planet.IndexBackground = 1;
     EXPECT_EQ(LandView::Surface(planet), &surfaces[1]);
 }
+
+// From the ground the ship screen is the one screen of the heads-up display, and it offers only its way back.
+TEST(Landing, FromTheGroundTheShipScreenLeadsOnlyBack) {
+    BodyGame game;
+    auto& view = *View::Instance;
+    auto& rect = engine::ui::Child(*view.Canvas, "SpaceShipView");
+    rect.Stretch();
+    rect.Add<::Screen>();
+    auto& ship = rect.Add<ViewConfiguration>();
+    ship.ScreenTransitions.push_back({});
+    rect.GetNode().SetActive(false);
+    view.SpaceShipScreen = ship;
+    OrbitARockyWorld(game);
+    Land(game);
+    ASSERT_EQ(game.Screen(), "LandView");
+    EXPECT_FALSE(game.Has("ShowGalaxyView"));
+    EXPECT_FALSE(game.Has("ShowSolarSystemView"));
+    ASSERT_TRUE(game.Has("ShowSpaceShipView"));
+    game->Tap("ShowSpaceShipView");
+    game->Wait(1);
+    EXPECT_EQ(game.Screen(), "SpaceShipView");
+    EXPECT_FALSE(game.Has("ShowGalaxyView"));
+    EXPECT_FALSE(game.Has("ShowSolarSystemView"));
+    view.BackToPreviousView();
+    game->Wait(1);
+    EXPECT_EQ(game.Screen(), "LandView");
+    EXPECT_NE(LandView::Instance->Landscape(), nullptr) << "the scenery is laid again";
+}
+
+// Without a working reactor the ship neither lands nor takes off: the message says why, and its close brings the
+// panel back.
+TEST(Landing, WithoutAReactorNeitherLandingNorTakeOff) {
+    for (const bool landed : {false, true}) {
+        BodyGame game;
+        OrbitARockyWorld(game);
+        if (landed) Land(game);
+        const std::string button = landed ? "ShowPopupTakeOff" : "ShowPopupLand";
+        BodyGame::TakeAway(T::InterplanetaryReactor);
+        const int fuel = BodyGame::player().Fuel;
+        game->Tap(button);
+        game->Wait(0.4);
+        EXPECT_TRUE(game.PopupShown("Popup")) << button;
+        EXPECT_FALSE(game.PopupShown(landed ? "PopupTakeOff" : "PopupLand")) << button;
+        game->Tap("HidePopup");
+        game->Wait(0.4);
+        EXPECT_TRUE(game.Has(button));
+        EXPECT_EQ(BodyGame::player().Fuel, fuel);
+        EXPECT_EQ(game.Screen(), landed ? "LandView" : "OrbitalViewRocky");
+    }
+}

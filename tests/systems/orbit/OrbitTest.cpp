@@ -243,3 +243,28 @@ TEST(OrbitScreens, TheGasGiantKeepsItsPoseComingBackFromTheFind) {
     game->Wait(1.5);
     EXPECT_FLOAT_EQ(sphere->tilt, PlanetModel::TiltOf(planet));
 }
+
+// The rocky orbit's own landing fuel, which no button calls: paid when the player holds it; otherwise the last
+// chance comes with no move waiting, and its confirmation changes nothing.
+TEST(OrbitScreens, TheRockyOrbitsLandingFuelIsPaidOrOffersAnEmptyLastChance) {
+    BodyGame game;
+    game.ClearSystem();
+    game.AddPlanet(SpatialObjectType::TerrestrialPlanet);
+    game.Orbit(1);
+    auto* rocky = View::Instance->OrbitalRockyView->Get<OrbitalViewRocky>();
+    ASSERT_NE(rocky, nullptr);
+    const int cost = GameplayManager::Instance->ComputeFuelConsumptionLandOnRocky();
+    BodyGame::player().Fuel = cost + 2;
+    rocky->Land();
+    EXPECT_EQ(BodyGame::player().Fuel, 2);
+    EXPECT_FALSE(game.PopupShown("PopupLastChance"));
+    rocky->Land();
+    game->Wait(0.4);
+    ASSERT_TRUE(game.PopupShown("PopupLastChance"));
+    const int used = BodyGame::player().LastChanceUsed;
+    game->Tap("OkPopupLastChance");
+    game->Wait(0.4);
+    EXPECT_EQ(BodyGame::player().Fuel, 2);
+    EXPECT_EQ(BodyGame::player().LastChanceUsed, used) << "nothing was rolled for";
+    EXPECT_EQ(game.Screen(), "OrbitalViewRocky");
+}
