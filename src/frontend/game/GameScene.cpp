@@ -24,6 +24,7 @@
 #include "screens/view/View.h"
 #include "story/AdventureView.h"
 #include "story/AlienDictionnary.h"
+#include "story/gameover/GameOverView.h"
 #include "systems/SolarSystemView.h"
 #include "systems/orbit/BodyScreens.h"
 
@@ -74,6 +75,7 @@ void BuildGameScene(Node& root) {
     GalaxyView::Build(root);
     AdventureView::Build(canvas);
     BuildBodyScreens(canvas);
+    GameOverView::RegisterTemplate();
 
     view.ModalPanelPopup = kit::ModalBackdrop(canvas);
     canvas.GetInParents<PopupManager>()->ModalPanelPopup = view.ModalPanelPopup;
