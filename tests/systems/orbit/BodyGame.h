@@ -23,6 +23,14 @@
 class BodyGame {
 public:
     explicit BodyGame(uint64_t seed = 7) : game_(TestGame::OnMap(seed)) {}
+    /// The same in a window of that size, to see the screens from 4:3 to 21:9.
+    BodyGame(glm::ivec2 size, uint64_t seed) : game_(std::make_unique<TestGame>(size, seed)) {
+        for (int i = 0; i < 100 && game_->Scene() != "2_MainMenuConsole"; ++i) game_->Wait(0.1);
+        game_->Wait(0.5);
+        game_->Tap("QuickGame");
+        for (int i = 0; i < 100 && game_->Look()["screen"] != "GalaxyView"; ++i) game_->Wait(0.1);
+        game_->Wait(6);
+    }
 
     TestGame& operator*() { return *game_; }
     TestGame* operator->() { return game_.get(); }

@@ -107,3 +107,21 @@ TEST(BodyShots, DISABLED_EachScreen) {
     game->Wait(0.9);
     game.Shot("wormhole-fall");
 }
+
+// Not checks: the orbit, the landing question and the surface in the narrowest and the widest windows.
+TEST(BodyShots, DISABLED_NarrowAndWide) {
+    for (const auto& [size, name] :
+         std::vector<std::pair<glm::ivec2, std::string>>{{{1024, 768}, "4x3"}, {{2520, 1080}, "21x9"}}) {
+        BodyGame game(size, 7);
+        game.ClearSystem();
+        game.AddPlanet(SpatialObjectType::TerrestrialPlanet, {{ResourceType::Iron, 30}}, 4);
+        BodyGame::Give(TechnologyType::GeoScan);
+        game.Orbit(1);
+        game.Shot("orbit-" + name);
+        game->Tap("ShowPopupLand");
+        game->Wait(0.5);
+        game->Tap("Land");
+        game->Wait(1.5);
+        game.Shot("surface-" + name);
+    }
+}
