@@ -277,6 +277,9 @@ void LandView::EndHideDialogues() {
         if (portrait) portrait->GetNode().SetActive(false);
     if (!manager || !_planetInfo) return;
     manager->Player.AlienToFind = _planetInfo->AlienId;
-    if (View::Instance && View::Instance->ResourceFoundScreen) View::Instance->ResourceFoundScreen->ChangeView();
-    ShowPanel();
+    // The passenger comes aboard through the find's screen, whose way back brings the panel again.
+    if (View::Instance && View::Instance->ResourceFoundScreen)
+        View::Instance->ResourceFoundScreen->ChangeView();
+    else
+        ShowPanel();
 }

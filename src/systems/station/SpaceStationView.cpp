@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "galaxy/SpatialObjectInfo.h"
 #include "galaxy/Star.h"
@@ -16,6 +17,7 @@
 #include "screens/view/ViewConfiguration.h"
 #include "story/AdventureView.h"
 #include "systems/PopupSpatialObject.h"
+#include "systems/SystemIcons.h"
 #include "systems/orbit/ActionPanel.h"
 #include "systems/orbit/ShipPicture.h"
 
@@ -61,6 +63,15 @@ void SpaceStationView::LoadView() {
         if (auto* line = ui.BodyDescription.Get()) line->Set(key.empty() ? "" : words->GetInterfaceDesc(key));
     }
     if (auto* ship = ui.SpaceShip.Get()) ship::Show(*ship);
+    const auto* station = dynamic_cast<const SpaceStationInfo*>(info);
+    const SpaceShipResourceType gauge = station ? station->TypeJauge : static_cast<SpaceShipResourceType>(0);
+    if (auto* icon = ui.GaugeIcon.Get()) {
+        icon->Clear();
+        if (gauge == SpaceShipResourceType::Fuel) icons::Fuel(*icon);
+        if (gauge == SpaceShipResourceType::Oxygen) icons::Oxygen(*icon);
+        if (gauge == SpaceShipResourceType::Hull) icons::Hull(*icon);
+    }
+    if (auto* text = ui.GaugeText.Get()) text->Set(*GaugeKey(gauge) ? "100" : "");
     manager->UnlockAchievement(AchievementType::EnterSpaceStation);
 }
 

@@ -6,6 +6,7 @@
 namespace engine {
 class Button;
 class Image;
+class Shape;
 class Text;
 } // namespace engine
 class Popup;
@@ -20,6 +21,9 @@ public:
         engine::Ref<engine::Text> BodyName, BodyDescription;
         engine::Ref<engine::Button> StationButton;
         engine::Ref<engine::Image> Station, SpaceShip;
+        /// The gauge that the refill fills, beside its button.
+        engine::Ref<engine::Shape> GaugeIcon;
+        engine::Ref<engine::Text> GaugeText;
     } ui;
 
     static inline engine::Ref<SpaceStationView> Instance;

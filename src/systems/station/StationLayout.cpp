@@ -4,11 +4,13 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "screens/kit/Kit.h"
 #include "screens/popup/Popup.h"
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
+#include "systems/SystemIcons.h"
 #include "systems/orbit/ActionPanel.h"
 #include "systems/orbit/ShipInOrbit.h"
 #include "systems/station/SpaceStationView.h"
@@ -52,8 +54,19 @@ SpaceStationView& SpaceStationView::Build(Node& canvas) {
     view.ui.Panel = parts.panel;
     view.ui.BodyName = parts.title;
     view.ui.BodyDescription = parts.description;
+    // What the refill gives stands beside its button: the gauge and the top it fills it to.
+    auto& gift = ui::Child(parts.row, "Gauge");
+    gift.SetSize({120, 64});
+    auto& icon = ui::Child(gift.GetNode(), "GaugeIcon");
+    icon.Pin(Anchor::Left, {8, 0}, {30, 34});
+    auto& shape = icon.Add<Shape>();
+    shape.raycastTarget = false;
+    view.ui.GaugeIcon = shape;
+    auto& amount = kit::Caption(gift.GetNode(), "GaugeText", "", 32, kit::Face::Title);
+    amount.Box().Pin(Anchor::Left, {48, 0}, {72, 44});
+    amount.SetAlign(HAlign::Left, VAlign::Middle).SetWrap(false);
+    view.ui.GaugeText = amount;
     view.ui.StationButton = actions::Add(parts, "DeliverRessource", "refill", HANDLER(view, DeliverRessource), true);
-    RectOf(view.ui.StationButton->GetNode()).SetSize({260, 64});
     screen.SetActive(false);
     if (auto* registry = View::Instance.Get()) registry->SpaceStationScreen = configuration;
     SpaceStationView::Instance = view;
