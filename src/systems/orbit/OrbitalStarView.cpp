@@ -144,7 +144,7 @@ void OrbitalViewStar::ApplyDeathSeed() {
         if (rules) rules->UnlockAchievement(a);
     });
     if (GalaxyView::Instance) GalaxyView::Instance->ShowStarSprite(*star);
-    // The blue goal's ending comes in a later round; until then its star ends as any other, on its black hole.
+    // The blue goal's ending comes with the endings; until then its star ends as any other, on its black hole.
     Collapse();
 }
 
@@ -228,7 +228,8 @@ void OrbitalViewBlackHole::EnterBlackHole() {
     player.SpaceShip->LoseResource(ResourceType::Vexil, 1);
     manager->UnlockAchievement(AchievementType::TravelThroughWormhole);
     ++player.CountWormholeJumps;
-    // The red ending's road through the green goal comes in a later round: every wormhole leads to the black holes.
+    // The red ending's road through the green goal comes with the endings: until then every wormhole leads to
+    // the black holes.
     manager->IsInBlackHoleMode = true;
     HidePanel();
     FallIn();

@@ -104,7 +104,7 @@ void SpaceStationView::DeliverRessource() {
         break;
     }
     if (*GaugeKey(gauge)) results.push_back({"heal", GaugeKey(gauge), "100", ""});
-    // The red legacy's scene at its station comes in a later round. The tutorial shows no results.
+    // The red legacy's scene at its station comes with the story scenes. The tutorial shows no results.
     if (manager->Player.IsPlayingTutorial || !AdventureView::Instance) return;
     // Nothing to run afterwards: the player stays docked.
     AdventureView::Instance->ShowResultValues(std::move(results), Action<>(*this, [] {}));
