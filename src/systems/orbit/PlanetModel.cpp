@@ -127,7 +127,7 @@ void PlanetModel::OnFrame() {
     const auto t = static_cast<float>(std::min(1.0, elapsed_ / duration_));
     // The garden itself comes through once life has taken hold, and has covered the planet at the end.
     if (auto* overlay = ui.PlanetTerraformation.Get()) {
-        const float shown = std::clamp((t - 0.35F) / 0.6F, 0.0F, 1.0F);
+        const float shown = std::clamp((t - 0.5F) / 0.45F, 0.0F, 1.0F);
         overlay->color.a = shown * shown * (3 - 2 * shown);
     }
     DrawFront(t);
