@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "galaxy/map/GalaxyView.h"
 #include "screens/view/View.h"
+#include "ship/cargo/FeedSlot.h"
 #include "ship/screen/ShipScreenGame.h"
 
 namespace {
@@ -188,4 +189,63 @@ TEST(ShipScreen, TheEntryPointsOfTheStackMenuActOnTheStackGiven) {
     EXPECT_EQ(g.ship().GetResourceCount(ResourceType::Hydrogen), 0);
     EXPECT_TRUE(g.view().CanMoveResourceItem());
     g.ExpectViewsFollowTheModel("after the menu's feed");
+}
+
+// A feed slot shows the first two resources that feed its gauge; a hidden line keeps its place, empty.
+TEST(ShipScreen, AFeedSlotShowsAtMostTwoOfItsResources) {
+    struct Case {
+        const char* what;
+        std::vector<ResourceMaintenance> fuel;
+        std::array<bool, 2> shown;
+    };
+    const std::vector<Case> cases{
+        {"three lines",
+         {{SpaceShipResourceType::Fuel, ResourceType::Hydrogen, 2, false},
+          {SpaceShipResourceType::Fuel, ResourceType::Helium, 4, false},
+          {SpaceShipResourceType::Fuel, ResourceType::Thorium, 6, false}},
+         {true, true}},
+        {"the first hidden",
+         {{SpaceShipResourceType::Fuel, ResourceType::Hydrogen, 2, true},
+          {SpaceShipResourceType::Fuel, ResourceType::Helium, 4, false}},
+         {false, true}},
+        {"one line", {{SpaceShipResourceType::Fuel, ResourceType::Helium, 4, false}}, {true, false}},
+    };
+    ShipScreenGame g;
+    for (const auto& c : cases) {
+        auto& lines = g.ship().ListResourceMaintenance;
+        std::erase_if(lines, [](const auto& line) { return line.Maintenance == SpaceShipResourceType::Fuel; });
+        lines.insert(lines.begin(), c.fuel.begin(), c.fuel.end());
+        g.Open();
+        const auto* feed = g.view().ui.ListMaintenanceSlot[0].Get();
+        ASSERT_NE(feed, nullptr);
+        ASSERT_GE(feed->ResourceIcons.size(), 2U);
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(feed->ResourceIcons[i]->ActiveSelf(), c.shown[i]) << c.what << " " << i;
+        g.Tap("ShowGalaxyView", 1.5);
+    }
+}
+
+// The ways in that the technology screens and the stack menu take: a tap on a slot without a stack, and a right
+// tap on a stack that is not being moved.
+TEST(ShipScreen, SlotTapsAndRightTapsReachWhatIsWiredToThem) {
+    ShipScreenGame g;
+    g.Open();
+    g.Lay({{0, ResourceType::Iron, 4}});
+    std::vector<int> slotsTapped, stacksMenued;
+    auto& view = g.view();
+    view.OnSlotClick = engine::Action<SlotView&>([&](SlotView& slot) { slotsTapped.push_back(slot.Slot->Index); });
+    view.OnStackMenu = engine::Action<StackView&, glm::vec2>(
+        [&](StackView& stack, glm::vec2) { stacksMenued.push_back(stack.Home->Slot->Index); });
+    const int technology = g.ship().GetTechnologies().front()->IndexSlot;
+    const int empty = g.ship().GetEmptySlot()->Index;
+    g.Tap("Slot " + std::to_string(technology));
+    g.Tap("Slot " + std::to_string(empty));
+    g.Tap("Stack 0");
+    g.Tap("DeselectResourceItem", 1.0);
+    g.driver().Tap(g.At("Stack 0"), true);
+    g.game->Wait(0.5);
+    EXPECT_EQ(slotsTapped, (std::vector<int>{technology, empty}));
+    EXPECT_EQ(stacksMenued, (std::vector<int>{0}));
+    EXPECT_EQ(g.Hold(), (Cells{{0, 4}})) << "a right tap moves nothing";
+    EXPECT_TRUE(view.CanMoveResourceItem());
 }
