@@ -113,6 +113,9 @@ void CargoHandling::Select(StackView* stack) {
 // --- Press, drag, release ---
 
 void CargoHandling::Press(StackView& stack, const PointerEvent& event) {
+    // A press that lands before the grid has followed a new ship reaches no stack of the old one.
+    FollowShip();
+    if (!stack.IsActive()) return;
     // One stack at a time: a second finger, or a press during a lift, is not a new lift.
     if (selected_) return;
     if (stack.GetState() != StackView::State::Resting || !stack.Item) return;

@@ -28,7 +28,30 @@ StackView& CargoHandling::MakeView(ResourceItem& item, SlotView& slot) {
     return view;
 }
 
+void CargoHandling::FollowShip() {
+    SpaceShip* ship = PlayerShip();
+    if (!ship || !ShipGrid || ShipGrid->Follows(*ship)) return;
+    if (feeding_) EndFeed();
+    // The old ship's stacks are gone with it: their views are let go of without a look at them.
+    for (auto& view : views_)
+        if (view) {
+            view->Forget();
+            view->GetNode().Destroy();
+        }
+    views_.clear();
+    selected_.Reset();
+    flyFrom_.clear();
+    if (auto* manager = Manager()) {
+        manager->SetSelectedResourceItem(nullptr);
+        manager->CurrentEmptySlot = nullptr;
+    }
+    ShipGrid->Show(*ship);
+    unlocked_ = true;
+    NotifyLock();
+}
+
 void CargoHandling::Sync() {
+    FollowShip();
     std::erase_if(views_, [](const Ref<StackView>& view) { return !view; });
     std::vector<StackView*> seen;
     for (CargoGrid* grid : Grids()) {
@@ -55,6 +78,7 @@ void CargoHandling::Sync() {
             } else {
                 slot->Stack = *view;
             }
+            if (view->Tons() != item->Tons && view->GetState() != StackView::State::Leaving) view->Refresh();
             seen.push_back(view);
         }
     }

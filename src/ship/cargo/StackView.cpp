@@ -87,6 +87,7 @@ void StackView::Draw() {
 
 void StackView::Refresh() {
     if (Item && !Item->IsDestroyed) tons_ = Item->Tons;
+    if (state_ == State::Feeding) MoveTo(point_);
     if (tonsText_) tonsText_->Set(std::to_string(tons_));
     // Passengers are counted by the group, never by the ton.
     if (tag_) tag_->SetActive(type_ != ResourceType::Alien || tons_ > 1);
@@ -249,10 +250,6 @@ void StackView::OnFrame() {
         return;
     }
     group->alpha = static_cast<float>(std::clamp((now - leaveStart_) / kAppearSeconds, 0.0, 1.0));
-    if (Item && !Item->IsDestroyed && Item->Tons != tons_) {
-        Refresh();
-        if (state_ == State::Feeding) MoveTo(point_);
-    }
 }
 
 void StackView::OnPointerEnter(const PointerEvent& /*event*/) {

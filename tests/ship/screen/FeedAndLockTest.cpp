@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/catalogue/Data.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Platform.h"
 #include "galaxy/map/GalaxyView.h"
@@ -248,4 +249,38 @@ TEST(ShipScreen, SlotTapsAndRightTapsReachWhatIsWiredToThem) {
     EXPECT_EQ(stacksMenued, (std::vector<int>{0}));
     EXPECT_EQ(g.Hold(), (Cells{{0, 4}})) << "a right tap moves nothing";
     EXPECT_TRUE(view.CanMoveResourceItem());
+}
+
+// The run may take another ship while the screen shows (a take-over, a revival): whatever was in hand or in the
+// air goes with the old ship, and the new one's grid shows with nothing locked.
+TEST(ShipScreen, AnotherShipTakesOverTheGridWhateverWasMoving) {
+    for (const char* when : {"lifted", "pouring"}) {
+        ShipScreenGame g;
+        g.Open();
+        g.Lay({{0, ResourceType::Hydrogen, 20}, {1, ResourceType::Iron, 4}});
+        g.player().Fuel = 10;
+        auto& platform = g.driver().Platform();
+        const glm::vec2 from = g.AtSlot(0);
+        if (std::string(when) == "lifted") {
+            platform.Queue(engine::PointerDown{0, from, false});
+            g.game->Wait(0.05);
+            platform.Queue(engine::PointerMove{0, from + glm::vec2{80, 30}});
+            g.game->Wait(0.05);
+        } else {
+            g.Drag(from, g.At("Feed Fuel"), 0.5);
+            ASSERT_FALSE(g.view().CanMoveResourceItem()) << when;
+        }
+        g.player().SetSpaceShip(SpaceShip::OfType(SpaceShipType::Cube, *Data::Instance));
+        g.ship().AddResource(ResourceType::Gold, 3);
+        g.game->Wait(0.5);
+        platform.Queue(engine::PointerUp{0, from + glm::vec2{80, 30}});
+        g.game->Wait(1.0);
+        EXPECT_EQ(g.Hold(), (Cells{{0, 3}})) << when;
+        EXPECT_TRUE(g.view().CanMoveResourceItem()) << when;
+        EXPECT_TRUE(g.Where("Stack 0")) << when;
+        g.ExpectViewsFollowTheModel(when);
+        const int fuel = g.player().Fuel;
+        g.game->Wait(1.0);
+        EXPECT_EQ(g.player().Fuel, fuel) << when << ": nothing pours from the old ship";
+    }
 }
