@@ -14,8 +14,14 @@ constexpr float kGap = 0.1F;
 constexpr float kCaravanGap = 0.3F;
 } // namespace
 
+bool CargoGrid::Follows(const SpaceShip& holder) const {
+    if (holder_ != &holder || type_ != holder.Type) return false;
+    const auto slots = holder.GetCargoSlots(true);
+    return std::equal(slots.begin(), slots.end(), shown_.begin(), shown_.end());
+}
+
 void CargoGrid::Show(SpaceShip& holder) {
-    if (holder_ == &holder && type_ == holder.Type && !slots_.empty()) return Refresh();
+    if (Follows(holder) && !slots_.empty()) return Refresh();
     holder_ = &holder;
     type_ = holder.Type;
     Build();
@@ -25,8 +31,10 @@ void CargoGrid::Build() {
     for (auto& slot : slots_)
         if (slot) slot->GetNode().Destroy();
     slots_.clear();
+    shown_.clear();
     if (!holder_) return;
     for (EmptySlot* slot : holder_->GetCargoSlots(true)) {
+        shown_.push_back(slot);
         auto& rect = ui::Child(GetNode(), Prefix + "Slot " + std::to_string(slot->Index));
         auto& view = rect.Add<SlotView>();
         view.Slot = slot;

@@ -27,6 +27,9 @@ public:
     /// Shows the slots of `holder`, building them when the holder is not the one shown.
     void Show(SpaceShip& holder);
     [[nodiscard]] SpaceShip* Holder() const { return holder_; }
+    /// Whether it shows exactly the slots of `holder` now. A ship replaced by another leaves its slots behind,
+    /// and a grid that no longer follows its ship must be built anew before anything reads its slots.
+    [[nodiscard]] bool Follows(const SpaceShip& holder) const;
     /// Lays the slots out in cells as large as fit in `box` (at most `maxCell`) and sizes itself to them. Returns
     /// its size.
     glm::vec2 Fit(glm::vec2 box, float maxCell);
@@ -45,6 +48,7 @@ private:
     SpaceShipType type_ = SpaceShipType::Nomad;
     bool caravanShown_ = false;
     std::vector<engine::Ref<SlotView>> slots_;
+    std::vector<const EmptySlot*> shown_;
     glm::vec2 box_{600, 400};
     float maxCell_ = 110;
     float cell_ = 100;

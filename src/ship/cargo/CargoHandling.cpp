@@ -1,10 +1,11 @@
+// Handling stacks by the pointer: the lock, the press, the drag, and where a release puts a stack.
+
 #include "ship/cargo/CargoHandling.h"
 
 #include <algorithm>
 
 #include <glm/geometric.hpp>
 
-#include "core/GameplayManager.h"
 #include "engine/App.h"
 #include "engine/input/Buttons.h"
 #include "engine/scene/World.h"
@@ -13,43 +14,20 @@
 #include "ship/Feeding.h"
 #include "ship/SpaceShip.h"
 #include "ship/cargo/CargoGrid.h"
+#include "ship/cargo/CargoParts.h"
 #include "ship/cargo/FeedSlot.h"
 #include "ship/cargo/SlotView.h"
 #include "ship/cargo/StackView.h"
 
 using namespace engine;
+using cargo::Manager;
+using cargo::StackIn;
 
 namespace {
-
-GameplayManager* Manager() { return GameplayManager::Instance.Get(); }
 
 bool ShiftHeld() {
     const auto& buttons = Buttons::Current();
     return buttons.GetKey("Left Shift") || buttons.GetKey("Right Shift");
-}
-
-ResourceItem* StackIn(const EmptySlot* slot) {
-    SlotItem* item = slot ? slot->Item() : nullptr;
-    ResourceItem* stack = item ? item->AsResource() : nullptr;
-    return stack && !stack->IsDestroyed ? stack : nullptr;
-}
-
-void PlayGaugeSound(SpaceShipResourceType gauge) {
-    auto* sound = SoundReference::Instance.Get();
-    if (!sound) return;
-    switch (gauge) {
-    case SpaceShipResourceType::Fuel:
-        sound->PlayFuel();
-        break;
-    case SpaceShipResourceType::Oxygen:
-        sound->PlayOxygen();
-        break;
-    case SpaceShipResourceType::Hull:
-        sound->PlayHull();
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace
@@ -135,6 +113,9 @@ void CargoHandling::Select(StackView* stack) {
 // --- Press, drag, release ---
 
 void CargoHandling::Press(StackView& stack, const PointerEvent& event) {
+    // A press that lands before the grid has followed a new ship reaches no stack of the old one.
+    FollowShip();
+    if (!stack.IsActive()) return;
     // One stack at a time: a second finger, or a press during a lift, is not a new lift.
     if (selected_) return;
     if (stack.GetState() != StackView::State::Resting || !stack.Item) return;
@@ -282,230 +263,4 @@ void CargoHandling::LightTargets(const StackView* lifted) {
                 light = slot == target ? SlotView::Light::Target : SlotView::Light::Possible;
             slot->SetLight(light);
         }
-}
-
-// --- Verbs ---
-
-bool CargoHandling::Drop() {
-    StackView* stack = Selected();
-    SetUnlocked(true);
-    if (!stack) return false;
-    ResourceItem* item = stack->Item;
-    Select(nullptr);
-    HideAllMaintenanceArrows();
-    if (auto* sound = SoundReference::Instance.Get()) sound->PlayProbe();
-    if (item) {
-        if (item->Type() == ResourceType::Human)
-            if (auto* manager = Manager()) manager->UnlockAchievement(AchievementType::JettisonHumans);
-        item->Destroy();
-        // A slot that no ship keeps lets go of its stack here, and this keeps it until the screen goes.
-        if (EmptySlot* slot = item->ParentSlot; slot && slot->Item() == item) retired_.push_back(slot->Take());
-    }
-    stack->Leave();
-    Sync();
-    return true;
-}
-
-bool CargoHandling::Split(int rightTons) {
-    StackView* stack = Selected();
-    ResourceItem* item = stack ? stack->Item : nullptr;
-    EmptySlot* slot = item ? item->ParentSlot : nullptr;
-    if (!stack || !item || !slot || !slot->SpaceShip) return false;
-    ResourceItem* part = slot->SpaceShip->SplitStack(*item, rightTons);
-    if (!part) return false;
-    if (stack->Home) flyFrom_[part] = stack->Home;
-    stack->FlyTo(*stack->Home);
-    Select(nullptr);
-    SetUnlocked(true);
-    Sync();
-    return true;
-}
-
-void CargoHandling::Deselect() {
-    if (StackView* stack = Selected()) {
-        HideAllMaintenanceArrows();
-        stack->ShowDropIcon(false);
-        if (stack->Home && stack->Item) stack->FlyTo(*stack->Home);
-        Select(nullptr);
-    }
-    LightTargets(nullptr);
-    SetUnlocked(true);
-}
-
-bool CargoHandling::SendToCargo(StackView& stack) {
-    ResourceItem* item = stack.Item;
-    SpaceShip* ship = PlayerShip();
-    if (!item || !ship || (item->ParentSlot && item->ParentSlot->SpaceShip == ship)) return false;
-    EmptySlot* last = ship->StoreStack(*item);
-    if (!last) return false;
-    if (item->IsDestroyed) {
-        // All of it went into stacks already aboard: the view flies to the last of them and goes.
-        stack.Forget();
-        if (SlotView* slot = ShipGrid ? ShipGrid->ViewOf(last) : nullptr)
-            stack.FlyAwayTo(slot->Center());
-        else
-            stack.Leave();
-    }
-    Sync();
-    NotifyLock();
-    return true;
-}
-
-void CargoHandling::StartMaintenance(StackView& stack, SpaceShipResourceType gauge) {
-    FeedSlot* feed = nullptr;
-    for (auto& slot : FeedSlots)
-        if (slot && slot->SpaceShipResource == gauge) feed = slot.Get();
-    SpaceShip* ship = PlayerShip();
-    if (!feed || !ship || !stack.Item || feeding_ || !FindMaintenance(*ship, stack.Type(), gauge)) {
-        if (stack.Home && stack.GetState() != StackView::State::Resting) stack.FlyTo(*stack.Home);
-        return;
-    }
-    if (selected_.Get() == &stack) Select(nullptr);
-    feeding_ = stack;
-    feedGauge_ = gauge;
-    nextTick_ = World::Current().FixedNow() + FeedSeconds;
-    feed->SetFeeding(true);
-    stack.FlyToFeed(feed->Center());
-    PlayGaugeSound(gauge);
-    NotifyLock();
-}
-
-void CargoHandling::OnFixedStep() {
-    if (feeding_) Tick();
-}
-
-void CargoHandling::Tick() {
-    StackView& stack = *feeding_;
-    if (stack.GetState() == StackView::State::Flying) return;
-    if (World::Current().FixedNow() <= nextTick_) return;
-    nextTick_ = World::Current().FixedNow() + FeedSeconds;
-    auto* manager = Manager();
-    SpaceShip* ship = PlayerShip();
-    ResourceItem* item = stack.Item;
-    if (!manager || !ship || !item || item->IsDestroyed) {
-        EndFeed();
-        stack.Leave();
-        return;
-    }
-    auto& player = manager->Player;
-    int& value = feedGauge_ == SpaceShipResourceType::Fuel     ? player.Fuel
-                 : feedGauge_ == SpaceShipResourceType::Oxygen ? player.Oxygen
-                                                               : player.Hull;
-    const ResourceMaintenance* line = FindMaintenance(*ship, item->Type(), feedGauge_);
-    int fed = value;
-    const FeedStep step = line ? FeedOneTon(*ship, *item, feedGauge_, fed) : FeedStep::NotAccepted;
-    if (step == FeedStep::Fed || step == FeedStep::UsedUp) {
-        // The gauge rises through the rules, so that the display follows it.
-        const int gain = fed - value;
-        switch (feedGauge_) {
-        case SpaceShipResourceType::Fuel:
-            manager->ChangeFuel(gain, line->Unit, true);
-            break;
-        case SpaceShipResourceType::Oxygen:
-            manager->ChangeOxygen(gain, line->Unit, true);
-            break;
-        default:
-            manager->ChangeHull(gain, line->Unit, true);
-            break;
-        }
-        stack.Refresh();
-        if (step == FeedStep::UsedUp) {
-            EndFeed();
-            stack.Leave();
-            Sync();
-        }
-        return;
-    }
-    // The gauge is full, or the stack is not fed here after all: the rest flies home.
-    for (auto& feed : FeedSlots)
-        if (feed && feed->SpaceShipResource == feedGauge_ && step == FeedStep::GaugeFull) feed->ShowFull();
-    EndFeed();
-    if (stack.Home) stack.FlyTo(*stack.Home);
-}
-
-void CargoHandling::EndFeed() {
-    for (auto& feed : FeedSlots)
-        if (feed) feed->SetFeeding(false);
-    feeding_.Reset();
-    if (auto* sound = SoundReference::Instance.Get()) sound->StopSound();
-    NotifyLock();
-}
-
-void CargoHandling::HideAllMaintenanceArrows() {
-    for (auto& feed : FeedSlots)
-        if (feed) feed->HideArrow();
-}
-
-void CargoHandling::InvisibleAllMaintenanceArrows() {
-    for (auto& feed : FeedSlots)
-        if (feed) feed->InvisibleArrow();
-}
-
-void CargoHandling::CancelAll() {
-    if (feeding_) EndFeed();
-    for (auto& view : views_)
-        if (view) view->Snap();
-    Select(nullptr);
-    pointer_ = -1;
-    HideAllMaintenanceArrows();
-    LightTargets(nullptr);
-    unlocked_ = true;
-    Sync();
-    NotifyLock();
-}
-
-// --- Views following the model ---
-
-StackView& CargoHandling::MakeView(ResourceItem& item, SlotView& slot) {
-    auto& rect = ui::Child(slot.GetNode(), "Stack");
-    auto& view = rect.Add<StackView>();
-    World::Current().FlushPending(); // its pieces are made at its wake, before it is placed
-    view.Bind(item, slot);
-    views_.emplace_back(view);
-    return view;
-}
-
-void CargoHandling::Sync() {
-    std::erase_if(views_, [](const Ref<StackView>& view) { return !view; });
-    std::vector<StackView*> seen;
-    for (CargoGrid* grid : Grids()) {
-        grid->Refresh();
-        for (SlotView* slot : grid->Slots()) {
-            ResourceItem* item = StackIn(slot->Slot);
-            if (!item) {
-                if (slot->Stack && slot->Stack->Home.Get() == slot && !slot->Stack->Item) slot->Stack.Reset();
-                continue;
-            }
-            StackView* view = ViewOf(item);
-            if (!view) {
-                auto from = flyFrom_.find(item);
-                SlotView* origin = from != flyFrom_.end() && from->second ? from->second.Get() : slot;
-                view = &MakeView(*item, *origin);
-                if (origin != slot) view->FlyTo(*slot);
-            } else if (view->Home.Get() != slot) {
-                if (view->GetState() == StackView::State::Lifted) {
-                    view->Home = *slot; // it goes there when it is let go
-                    slot->Stack = *view;
-                } else if (view != feeding_.Get()) {
-                    view->FlyTo(*slot);
-                }
-            } else {
-                slot->Stack = *view;
-            }
-            seen.push_back(view);
-        }
-    }
-    flyFrom_.clear();
-    for (auto& view : views_) {
-        if (!view || !view->Item || std::ranges::find(seen, view.Get()) != seen.end()) continue;
-        // Its stack is gone, or lies where no grid shows it.
-        if (view.Get() == selected_.Get()) Select(nullptr);
-        view->Forget();
-        view->Leave();
-    }
-}
-
-void CargoHandling::OnFrame() {
-    Sync();
-    NotifyLock();
 }

@@ -92,6 +92,9 @@ public:
 
     /// Everything in motion stops where the model has it; the selection goes; nothing stays locked.
     void CancelAll();
+    /// Builds the ship's grid anew when the run's ship is another than the one shown (a take-over, a revival):
+    /// the views of the old ship's stacks go with it, unread.
+    void FollowShip();
     /// Makes the views follow the model: each stack's view flies to its stack's slot, new stacks get a view, the
     /// views of stacks that are gone leave. Runs every frame, and after every change made here.
     void Sync();

@@ -80,6 +80,9 @@ bool SlotView::Interactable() const { return !CargoHandling::Instance || CargoHa
 
 void SlotView::OnClick(const PointerEvent& /*event*/) {
     if (!Interactable()) return;
+    // A tap that lands before the grid has followed a new ship reaches no slot of the old one.
+    if (auto* hands = CargoHandling::Instance.Get()) hands->FollowShip();
+    if (!IsActive()) return;
     if (OnSlotClick)
         OnSlotClick(*this);
     else if (auto* hands = CargoHandling::Instance.Get())

@@ -87,6 +87,7 @@ void StackView::Draw() {
 
 void StackView::Refresh() {
     if (Item && !Item->IsDestroyed) tons_ = Item->Tons;
+    if (state_ == State::Feeding) MoveTo(point_);
     if (tonsText_) tonsText_->Set(std::to_string(tons_));
     // Passengers are counted by the group, never by the ton.
     if (tag_) tag_->SetActive(type_ != ResourceType::Alien || tons_ > 1);
@@ -101,7 +102,9 @@ glm::vec2 StackView::Center() const { return RectOf(GetNode()).GetRect().Center(
 void StackView::MoveTo(glm::vec2 center) {
     Node* layer = CargoHandling::Instance ? CargoHandling::Instance->MovingLayer.Get() : nullptr;
     if (!layer || GetNode().Parent() != layer) return;
-    const float side = side_ * (state_ == State::Lifted ? LiftScale : 1.0F) * (1 - 2 * kInset);
+    float side = side_ * (state_ == State::Lifted ? LiftScale : 1.0F) * (1 - 2 * kInset);
+    if (state_ == State::Feeding && feedTons_ > 0)
+        side *= 0.6F + 0.4F * static_cast<float>(tons_) / static_cast<float>(feedTons_);
     const Rect canvas = RectOf(*layer).GetRect();
     RectOf(GetNode()).Pin(Anchor::TopLeft, center - glm::vec2{canvas.x, canvas.y} - side / 2, {side, side});
 }
@@ -117,7 +120,8 @@ void StackView::IntoMovingLayer() {
 void StackView::RestIn(SlotView& slot) {
     if (GetNode().Parent() != &slot.GetNode()) GetNode().SetParent(slot.GetNode());
     side_ = slot.Side();
-    const float inset = side_ * kInset;
+    // Under the mouse a resting stack rises a little toward the hand.
+    const float inset = side_ * (hovered_ ? kInset / 2 : kInset);
     RectOf(GetNode()).SetPivot({0.5F, 0.5F}).Stretch({inset, inset, inset, inset});
     if (shadow_) shadow_->SetActive(false);
     state_ = State::Resting;
@@ -190,6 +194,7 @@ void StackView::Arrive() {
         break;
     case State::Feeding:
         state_ = State::Feeding;
+        feedTons_ = tons_;
         MoveTo(point_);
         break;
     default:
@@ -245,7 +250,16 @@ void StackView::OnFrame() {
         return;
     }
     group->alpha = static_cast<float>(std::clamp((now - leaveStart_) / kAppearSeconds, 0.0, 1.0));
-    if (Item && !Item->IsDestroyed && Item->Tons != tons_) Refresh();
+}
+
+void StackView::OnPointerEnter(const PointerEvent& /*event*/) {
+    hovered_ = true;
+    if (state_ == State::Resting && Home && Interactable()) RestIn(*Home);
+}
+
+void StackView::OnPointerExit(const PointerEvent& /*event*/) {
+    hovered_ = false;
+    if (state_ == State::Resting && Home) RestIn(*Home);
 }
 
 void StackView::StartMaintenance(SpaceShipResourceType gauge) {

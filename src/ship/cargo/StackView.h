@@ -21,7 +21,8 @@ class SlotView;
 /// the view keeps what it last showed for as long as it takes to fly off or fade.
 class StackView final : public engine::Component,
                         public engine::PointerPressHandler,
-                        public engine::PointerDragHandler {
+                        public engine::PointerDragHandler,
+                        public engine::PointerHoverHandler {
 public:
     enum class State { Resting, Lifted, Flying, Feeding, Leaving };
 
@@ -75,6 +76,8 @@ public:
     void OnBeginDrag(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
     void OnEndDrag(const engine::PointerEvent& /*event*/) override {}
+    void OnPointerEnter(const engine::PointerEvent& event) override;
+    void OnPointerExit(const engine::PointerEvent& event) override;
 
 protected:
     void OnWake() override;
@@ -95,6 +98,9 @@ private:
     int tons_ = 0;
     int alienId_ = -1;
     bool dropShown_ = false;
+    bool hovered_ = false;
+    /// The tons it had when it began to pour: it shrinks as they go.
+    int feedTons_ = 0;
     double flightStart_ = 0, flightDuration_ = 0, leaveStart_ = 0;
     glm::vec2 from_{0}, point_{0};
     bool toPoint_ = false;

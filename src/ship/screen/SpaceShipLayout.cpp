@@ -221,7 +221,7 @@ SpaceShipView& SpaceShipView::Build(Node& canvas) {
     ShipPanel(screen, view);
 
     auto& back = kit::Button(screen, "BackToPreviousView", "shipBack", HANDLER(view, BackToPreviousView));
-    RectOf(back.GetNode()).Pin(Anchor::TopRight, {-32, 24}, {220, theme::ButtonHeight});
+    RectOf(back.GetNode()).Pin(Anchor::TopRight, {-110, 21}, {220, theme::ButtonHeight});
     view.ui.BackButton = back;
     back.GetNode().SetActive(false);
 

@@ -62,6 +62,7 @@ void SpaceShipView::TakeShip() {
     _currentSpaceShip = manager ? manager->Player.SpaceShip.get() : nullptr;
     SpaceShip* ship = _currentSpaceShip;
     if (!ship) return;
+    if (ui.Hands) ui.Hands->FollowShip();
     if (ui.Grid) ui.Grid->Show(*ship);
     if (ui.Specs) ui.Specs->InitSpecs(*ship);
     for (auto& feed : ui.ListMaintenanceSlot)
@@ -250,8 +251,7 @@ void SpaceShipView::OnFrame() {
     // The run may have taken another ship since (a take-over, a revival): the grid follows it.
     auto* manager = Manager();
     SpaceShip* ship = manager ? manager->Player.SpaceShip.get() : nullptr;
-    if (ship && ui.Grid && (ship != ui.Grid->Holder() || ship->Type != gridType_)) TakeShip();
-    if (ship) gridType_ = ship->Type;
+    if (ship && ui.Grid && !ui.Grid->Follows(*ship)) TakeShip();
     Arrange();
     // The cargo eases in from the left and out the same way.
     if (auto* cargo = ui.Cargo.Get()) {

@@ -117,7 +117,6 @@ private:
     SpaceShip* _currentSpaceShip = nullptr;
     bool onlyCargo_ = false;
     bool scorePage_ = false;
-    SpaceShipType gridType_ = SpaceShipType::Nomad;
     double showSince_ = 0, hideSince_ = 0;
     engine::Timer hideTimer_;
     float cargoSlide_ = 0;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/catalogue/Data.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Platform.h"
 #include "galaxy/map/GalaxyView.h"
 #include "screens/view/View.h"
+#include "ship/cargo/FeedSlot.h"
 #include "ship/screen/ShipScreenGame.h"
 
 namespace {
@@ -188,4 +190,97 @@ TEST(ShipScreen, TheEntryPointsOfTheStackMenuActOnTheStackGiven) {
     EXPECT_EQ(g.ship().GetResourceCount(ResourceType::Hydrogen), 0);
     EXPECT_TRUE(g.view().CanMoveResourceItem());
     g.ExpectViewsFollowTheModel("after the menu's feed");
+}
+
+// A feed slot shows the first two resources that feed its gauge; a hidden line keeps its place, empty.
+TEST(ShipScreen, AFeedSlotShowsAtMostTwoOfItsResources) {
+    struct Case {
+        const char* what;
+        std::vector<ResourceMaintenance> fuel;
+        std::array<bool, 2> shown;
+    };
+    const std::vector<Case> cases{
+        {"three lines",
+         {{SpaceShipResourceType::Fuel, ResourceType::Hydrogen, 2, false},
+          {SpaceShipResourceType::Fuel, ResourceType::Helium, 4, false},
+          {SpaceShipResourceType::Fuel, ResourceType::Thorium, 6, false}},
+         {true, true}},
+        {"the first hidden",
+         {{SpaceShipResourceType::Fuel, ResourceType::Hydrogen, 2, true},
+          {SpaceShipResourceType::Fuel, ResourceType::Helium, 4, false}},
+         {false, true}},
+        {"one line", {{SpaceShipResourceType::Fuel, ResourceType::Helium, 4, false}}, {true, false}},
+    };
+    ShipScreenGame g;
+    for (const auto& c : cases) {
+        auto& lines = g.ship().ListResourceMaintenance;
+        std::erase_if(lines, [](const auto& line) { return line.Maintenance == SpaceShipResourceType::Fuel; });
+        lines.insert(lines.begin(), c.fuel.begin(), c.fuel.end());
+        g.Open();
+        const auto* feed = g.view().ui.ListMaintenanceSlot[0].Get();
+        ASSERT_NE(feed, nullptr);
+        ASSERT_GE(feed->ResourceIcons.size(), 2U);
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(feed->ResourceIcons[i]->ActiveSelf(), c.shown[i]) << c.what << " " << i;
+        g.Tap("ShowGalaxyView", 1.5);
+    }
+}
+
+// The ways in that the technology screens and the stack menu take: a tap on a slot without a stack, and a right
+// tap on a stack that is not being moved.
+TEST(ShipScreen, SlotTapsAndRightTapsReachWhatIsWiredToThem) {
+    ShipScreenGame g;
+    g.Open();
+    g.Lay({{0, ResourceType::Iron, 4}});
+    std::vector<int> slotsTapped, stacksMenued;
+    auto& view = g.view();
+    view.OnSlotClick = engine::Action<SlotView&>([&](SlotView& slot) { slotsTapped.push_back(slot.Slot->Index); });
+    view.OnStackMenu = engine::Action<StackView&, glm::vec2>(
+        [&](StackView& stack, glm::vec2) { stacksMenued.push_back(stack.Home->Slot->Index); });
+    const int technology = g.ship().GetTechnologies().front()->IndexSlot;
+    const int empty = g.ship().GetEmptySlot()->Index;
+    g.Tap("Slot " + std::to_string(technology));
+    g.Tap("Slot " + std::to_string(empty));
+    g.Tap("Stack 0");
+    g.Tap("DeselectResourceItem", 1.0);
+    g.driver().Tap(g.At("Stack 0"), true);
+    g.game->Wait(0.5);
+    EXPECT_EQ(slotsTapped, (std::vector<int>{technology, empty}));
+    EXPECT_EQ(stacksMenued, (std::vector<int>{0}));
+    EXPECT_EQ(g.Hold(), (Cells{{0, 4}})) << "a right tap moves nothing";
+    EXPECT_TRUE(view.CanMoveResourceItem());
+}
+
+// The run may take another ship while the screen shows (a take-over, a revival): whatever was in hand or in the
+// air goes with the old ship, and the new one's grid shows with nothing locked.
+TEST(ShipScreen, AnotherShipTakesOverTheGridWhateverWasMoving) {
+    for (const char* when : {"lifted", "pouring"}) {
+        ShipScreenGame g;
+        g.Open();
+        g.Lay({{0, ResourceType::Hydrogen, 20}, {1, ResourceType::Iron, 4}});
+        g.player().Fuel = 10;
+        auto& platform = g.driver().Platform();
+        const glm::vec2 from = g.AtSlot(0);
+        if (std::string(when) == "lifted") {
+            platform.Queue(engine::PointerDown{0, from, false});
+            g.game->Wait(0.05);
+            platform.Queue(engine::PointerMove{0, from + glm::vec2{80, 30}});
+            g.game->Wait(0.05);
+        } else {
+            g.Drag(from, g.At("Feed Fuel"), 0.5);
+            ASSERT_FALSE(g.view().CanMoveResourceItem()) << when;
+        }
+        g.player().SetSpaceShip(SpaceShip::OfType(SpaceShipType::Cube, *Data::Instance));
+        g.ship().AddResource(ResourceType::Gold, 3);
+        g.game->Wait(0.5);
+        platform.Queue(engine::PointerUp{0, from + glm::vec2{80, 30}});
+        g.game->Wait(1.0);
+        EXPECT_EQ(g.Hold(), (Cells{{0, 3}})) << when;
+        EXPECT_TRUE(g.view().CanMoveResourceItem()) << when;
+        EXPECT_TRUE(g.Where("Stack 0")) << when;
+        g.ExpectViewsFollowTheModel(when);
+        const int fuel = g.player().Fuel;
+        g.game->Wait(1.0);
+        EXPECT_EQ(g.player().Fuel, fuel) << when << ": nothing pours from the old ship";
+    }
 }
