@@ -20,6 +20,7 @@
 #include "ship/cargo/SlotView.h"
 #include "ship/cargo/StackView.h"
 #include "ship/screen/SpaceShipView.h"
+#include "systems/mining/MiningView.h"
 
 using namespace engine;
 
@@ -63,12 +64,16 @@ void ResourceFoundView::LoadView() {
     if (view && (active(view->LandView) || active(view->GardenView))) {
         if (ui.TextActionButton && LanguageDictionary::Instance)
             ui.TextActionButton->Set(LanguageDictionary::Instance->GetInterfaceDesc("drill"));
-        _secondAction = {}; // DrillView::ShowPopupDrill(none)
+        _secondAction = engine::Action<>(*this, [] {
+            if (MiningView::DrillView) MiningView::DrillView->ShowPopup(nullptr);
+        });
     } else if (view && (active(view->OrbitalView) ||
                         (view->OrbitalStarScreen && view->OrbitalStarScreen->GetNode().ActiveInTree()))) {
         if (ui.TextActionButton && LanguageDictionary::Instance)
             ui.TextActionButton->Set(LanguageDictionary::Instance->GetInterfaceDesc("probe"));
-        _secondAction = {}; // ProbeView::ShowPopupProbe(none)
+        _secondAction = engine::Action<>(*this, [] {
+            if (MiningView::ProbeView) MiningView::ProbeView->ShowPopup(nullptr);
+        });
     }
     _leaving = false;
     _shownSince = World::Current().Now();

@@ -1,6 +1,8 @@
 #include "../orbit/BodyGame.h"
 #include "core/catalogue/Data.h"
 #include "galaxy/PlanetTexture.h"
+#include "ship/SlotItem.h"
+#include "systems/found/ResourceFoundView.h"
 #include "systems/landing/LandView.h"
 
 namespace {
@@ -229,8 +231,12 @@ TEST(Landing, AnEmissaryComesOnlyToAPlayerWhoHasMetAPeople) {
         EXPECT_NE(game.Text("AlienText").find(Data::Instance->AlienRaces[3].RaceName), std::string::npos);
         game->Tap("FinishEmissaryDialog");
         game->Wait(1);
-        EXPECT_EQ(BodyGame::player().AlienToFind, 3);
-        EXPECT_TRUE(BodyGame::InFind());
+        ASSERT_TRUE(BodyGame::InFind());
+        EXPECT_EQ(BodyGame::player().AlienToFind, -1) << "the find screen took the passenger";
+        const SlotItem* passenger = ResourceFoundView::Instance->Slots().front()->Item();
+        ASSERT_TRUE(passenger && passenger->AsResource());
+        EXPECT_EQ(passenger->AsResource()->Type(), ResourceType::Alien);
+        EXPECT_EQ(passenger->AsResource()->AlienId, 3);
         EXPECT_EQ(planet.AlienId, 3);
     }
 }

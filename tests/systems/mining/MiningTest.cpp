@@ -196,3 +196,25 @@ TEST(GeoScan, MarksPlentyAndScarcityAndTheAnomaly) {
     game->Wait(0.4);
     EXPECT_TRUE(game.Text("AnomalyText").empty()) << "every artifact is found: nothing down there";
 }
+
+// Over the find, the second button probes again: its popup opens with no panel of its own to hide, and a second
+// launch pays again and lays a new find.
+TEST(Probe, TheFindsSecondButtonProbesAgain) {
+    BodyGame game;
+    OrbitAGasGiant(game, {{ResourceType::Hydrogen, 200}});
+    game->Tap("ShowPopupProbe");
+    game->Wait(0.4);
+    game->Tap("LaunchProbe");
+    game->Wait(1.5);
+    ASSERT_TRUE(BodyGame::InFind());
+    const int fuel = BodyGame::player().Fuel;
+    ASSERT_TRUE(game.Has("SecondAction"));
+    game->Tap("SecondAction");
+    game->Wait(0.4);
+    ASSERT_TRUE(game.PopupShown("PopupProbe"));
+    game->Tap("LaunchProbe");
+    game->Wait(1.5);
+    EXPECT_EQ(BodyGame::player().Fuel, fuel - 5);
+    EXPECT_TRUE(BodyGame::InFind());
+    EXPECT_TRUE(game.Has("TakeAllAction")) << "a new find to take";
+}
