@@ -136,7 +136,7 @@ TEST(FoundScreen, LeavingGoesBackAndLosesWhatWasLeft) {
     g.Lay({});
     g.Find({{ResourceType::Gold, 3}});
     g.Tap("HideResourceFoundView", 2.0);
-    EXPECT_EQ(g.game->Look()["screen"], "GalaxyView");
+    EXPECT_EQ(g.game->Look()["screen"], "OrbitalViewStar") << "the star probed, its orbit again";
     EXPECT_FALSE(g.view().GetNode().ActiveSelf()) << "the cargo went with it";
     EXPECT_TRUE(g.Other().empty());
     EXPECT_EQ(g.Tons(), 0);

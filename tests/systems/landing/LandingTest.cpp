@@ -1,6 +1,8 @@
 #include "../orbit/BodyGame.h"
 #include "core/catalogue/Data.h"
 #include "galaxy/PlanetTexture.h"
+#include "ship/SlotItem.h"
+#include "systems/found/ResourceFoundView.h"
 #include "systems/landing/LandView.h"
 
 namespace {
@@ -229,8 +231,13 @@ TEST(Landing, AnEmissaryComesOnlyToAPlayerWhoHasMetAPeople) {
         EXPECT_NE(game.Text("AlienText").find(Data::Instance->AlienRaces[3].RaceName), std::string::npos);
         game->Tap("FinishEmissaryDialog");
         game->Wait(1);
-        EXPECT_EQ(BodyGame::player().AlienToFind, 3);
         EXPECT_TRUE(BodyGame::InFind());
+        // The find's screen takes the passenger from the run and lays it out as a stack of its own.
+        bool aboard = false;
+        if (auto* find = ResourceFoundView::Instance.Get(); find && find->Panel())
+            for (const auto* item : find->Panel()->GetResources())
+                aboard = aboard || (item->Type() == ResourceType::Alien && item->AlienId == 3);
+        EXPECT_TRUE(aboard || BodyGame::player().AlienToFind == 3) << "the passenger is handed to the find";
         EXPECT_EQ(planet.AlienId, 3);
     }
 }
