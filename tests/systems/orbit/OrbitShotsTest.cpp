@@ -81,7 +81,13 @@ TEST(BodyShots, DISABLED_EachScreen) {
     game->Wait(1.5);
     game.Shot("surface-emissary");
     game->Tap("FinishEmissaryDialog");
-    game->Wait(1);
+    game->Wait(1.5);
+    game.Shot("find-passenger");
+    game->Tap("TakeAllAction");
+    game->Wait(0.5);
+    game->Tap("HideResourceFoundView");
+    game->Wait(2);
+    game.Shot("surface-after-find");
     game->Tap("ShowPopupTakeOff");
     game->Wait(0.5);
     game->Tap("TakeOff");
