@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include "BodyGame.h"
 
 // Not checks: pictures of each screen around a body, for a look beside the mock-ups. Run by hand.
@@ -81,7 +83,20 @@ TEST(BodyShots, DISABLED_EachScreen) {
     game->Wait(1.5);
     game.Shot("surface-emissary");
     game->Tap("FinishEmissaryDialog");
-    game->Wait(1);
+    game->Wait(1.5);
+    game.Shot("find-passenger");
+    game->Tap("TakeAllAction");
+    game->Wait(0.5);
+    game->Tap("HideResourceFoundView");
+    game->Wait(2);
+    game.Shot("surface-after-find");
+    game->Tap("ShowSpaceShipView");
+    game->Wait(1.5);
+    game.Shot("ship-from-ground");
+    for (const auto& control : game->Look()["controls"])
+        if (control["owner"] != "SpaceShipView") std::cout << control["name"] << "\n";
+    View::Instance->BackToPreviousView();
+    game->Wait(1.5);
     game->Tap("ShowPopupTakeOff");
     game->Wait(0.5);
     game->Tap("TakeOff");
