@@ -22,6 +22,7 @@
 #include "screens/popup/PopupManager.h"
 #include "screens/sound/SoundReference.h"
 #include "screens/view/View.h"
+#include "ship/technology/TechnologyScreens.h"
 #include "story/AdventureView.h"
 #include "story/AlienDictionnary.h"
 #include "systems/SolarSystemView.h"
@@ -72,6 +73,7 @@ void BuildGameScene(Node& root) {
     SolarSystemView::Build(canvas);
     GalaxyView::Build(root);
     AdventureView::Build(canvas);
+    BuildTechnologyScreens(canvas);
 
     view.ModalPanelPopup = kit::ModalBackdrop(canvas);
     canvas.GetInParents<PopupManager>()->ModalPanelPopup = view.ModalPanelPopup;
