@@ -52,9 +52,6 @@ void ContextualMenu::Open(CanvasGroup* group, glm::vec2 pointer, float fallbackH
 void ContextualMenu::ShowContextualMenuResource(ResourceItem& stack, glm::vec2 pointer) {
     auto* manager = GameplayManager::Instance.Get();
     if (!manager) return;
-    ship_handling::SetCanMoveResourceItem(false);
-    ship_handling::Select(&stack);
-
     const SpaceShip* player = manager->Player.SpaceShip.get();
     const bool onShipScreen = ship_handling::IsShipScreenShown();
     auto feeds = [&](SpaceShipResourceType gauge) {
@@ -63,12 +60,19 @@ void ContextualMenu::ShowContextualMenuResource(ResourceItem& stack, glm::vec2 p
             return line.Resource == stack.Type() && line.Maintenance == gauge;
         });
     };
-    SetShown(uiResource.UseFuelButton, feeds(SpaceShipResourceType::Fuel), GetNode());
-    SetShown(uiResource.UseOxygenButton, feeds(SpaceShipResourceType::Oxygen), GetNode());
-    SetShown(uiResource.UseHullButton, feeds(SpaceShipResourceType::Hull), GetNode());
     const SpaceShip* owner = stack.ParentSlot ? stack.ParentSlot->SpaceShip : nullptr;
-    SetShown(uiResource.SendToCargoButton, stack.ParentSlot && !owner, GetNode());
-    SetShown(uiResource.SplitButton, stack.Tons > 1 && owner && owner->GetEmptySlot(stack.ParentSlot), GetNode());
+    const std::array<std::pair<const Ref<Button>*, bool>, 5> offers{{
+        {&uiResource.UseFuelButton, feeds(SpaceShipResourceType::Fuel)},
+        {&uiResource.UseOxygenButton, feeds(SpaceShipResourceType::Oxygen)},
+        {&uiResource.UseHullButton, feeds(SpaceShipResourceType::Hull)},
+        {&uiResource.SendToCargoButton, stack.ParentSlot && !owner},
+        {&uiResource.SplitButton, stack.Tons > 1 && owner && owner->GetEmptySlot(stack.ParentSlot)},
+    }};
+    // A menu with nothing to offer is not opened, and leaves the stacks free.
+    if (std::ranges::none_of(offers, [](const auto& offer) { return offer.second; })) return;
+    for (const auto& [button, shown] : offers) SetShown(*button, shown, GetNode());
+    ship_handling::SetCanMoveResourceItem(false);
+    ship_handling::Select(&stack);
     Open(uiResource.CanvasGroup.Get(), pointer, kResourceHeight);
 }
 

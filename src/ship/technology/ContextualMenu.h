@@ -44,7 +44,7 @@ public:
     } uiTechnology;
     engine::Ref<engine::RectTransform> Box;
 
-    /// `pointer` in canvas units.
+    /// `pointer` in canvas units. A stack that offers nothing opens no menu.
     void ShowContextualMenuResource(ResourceItem& stack, glm::vec2 pointer);
     void ShowContextualMenuTechnology(TechnologyItem& item, glm::vec2 pointer);
     /// Hides with its animation; the handling lock takes `canMoveResourceItem`, and unlocking clears the selection.

@@ -1,5 +1,6 @@
 #include "ship/technology/PopupRepairSlot.h"
 
+#include "core/EnumNames.h"
 #include "core/GameplayManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -32,7 +33,7 @@ void PopupRepairSlot::Show() {
     if (const auto* resource = slot->SpaceShip->FindResource(type)) {
         if (ui.RepairButtonIcon) ui.RepairButtonIcon->ShowResource(*resource, resource->IconMaintenance);
         if (ui.ResourceName && LanguageDictionary::Instance)
-            ui.ResourceName->Set(LanguageDictionary::Instance->GetResourceName(resource->abbreviation));
+            ui.ResourceName->Set(LanguageDictionary::Instance->GetResourceName(NameOf(resource->Type)));
     }
     if (ui.RepairButton) ui.RepairButton->SetInteractable(slot->SpaceShip->HasResourceQuantity(type, 1));
 }

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "ship/technology/TechnologyFixture.h"
 
 using enum TechnologyType;
@@ -176,4 +177,23 @@ TEST(BuildList, TheDescriptionButtonOpensTheShortFormOverTheList) {
     EXPECT_FALSE(Active(f.details().ui.PanelOptions));
     EXPECT_EQ(f.details().ui.Description->Get(),
               LanguageDictionary::Instance->GetTechnologyDesc(f.record(Interferometer).abbreviation));
+}
+
+TEST(BuildList, FitsTheWindowFromFourThirdsToUltraWide) {
+    for (glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{1680, 720}}) {
+        TechnologyFixture f(size);
+        f.player().ListKnownTechnologies = {ThermalResonanceGenerator, VoidFluctuationProjector, Telescope};
+        f.Click(f.emptySlot());
+        const auto canvas = engine::Camera::CanvasSize();
+        const auto panel = f.list().ui.PanelRect->GetRect();
+        EXPECT_GE(panel.x, 0) << size.x;
+        EXPECT_LE(panel.x + panel.w, canvas.x) << size.x;
+        for (auto type : f.player().ListKnownTechnologies) {
+            const auto row = engine::RectOf(f.Row(type)->GetNode()).GetRect();
+            EXPECT_GE(row.x, panel.x) << size.x;
+            EXPECT_LE(row.x + row.w, panel.x + panel.w) << size.x;
+        }
+        for (auto& text : f.game->Look()["texts"])
+            EXPECT_TRUE(text["fits"].get<bool>()) << size.x << ": " << text["name"] << " " << text["text"];
+    }
 }

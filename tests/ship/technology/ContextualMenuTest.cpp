@@ -134,7 +134,7 @@ TEST(ContextualMenu, NearTheBottomItOpensAbove) {
     EXPECT_GT(box.h, 100) << "its own height, its lines laid out";
 }
 
-TEST(ContextualMenu, TheResourceMenuLocksHandlingAndOffersWhatFits) {
+TEST(ContextualMenu, TheResourceMenuLocksHandlingWhileItOffersSomething) {
     struct Case {
         const char* what;
         int tons;
@@ -151,8 +151,9 @@ TEST(ContextualMenu, TheResourceMenuLocksHandlingAndOffersWhatFits) {
             while (auto* empty = f.ship().GetEmptySlot()) f.ship().CreateResourceItem(*empty, ResourceType::Carbon, 1, -1);
         f.resourceMenu().ShowContextualMenuResource(*stack, {300, 200});
         f.game->Wait(0.3);
-        EXPECT_FALSE(ship_handling::CanMoveResourceItem()) << c.what;
-        EXPECT_EQ(f.manager().SelectedResourceItem(), stack) << c.what;
+        EXPECT_EQ(f.resourceMenu().IsVisible, c.split) << "nothing else is offered off the ship screen: " << c.what;
+        EXPECT_EQ(ship_handling::CanMoveResourceItem(), !c.split) << c.what;
+        EXPECT_EQ(f.manager().SelectedResourceItem(), c.split ? stack : nullptr) << c.what;
         EXPECT_EQ(f.CanTap("ShowPopupSplit"), c.split) << c.what;
         EXPECT_FALSE(f.CanTap("SendToCargo")) << "a stack aboard is in the cargo already: " << c.what;
         EXPECT_FALSE(f.CanTap("UseForFuel")) << "feeding is for the ship screen: " << c.what;

@@ -40,7 +40,9 @@ struct AchievementRecorder : AchievementReporter {
 /// technology popups and menus need to be opened, tapped and read.
 class TechnologyFixture {
 public:
-    TechnologyFixture() : game(TestGame::OnMap()) {
+    /// At another window shape, the quick run is started the way OnMap starts it.
+    explicit TechnologyFixture(glm::ivec2 size = {1280, 720})
+        : game(size == glm::ivec2{1280, 720} ? TestGame::OnMap() : OnMapAt(size)) {
         manager().Achievements = &achievements;
         for (auto* item : ship().GetSlotItems()) item->Destroy();
         ship().ComputeBonus();
@@ -121,6 +123,16 @@ public:
         for (auto& bar : list().ui.TechnologyBar)
             if (bar && bar->GetNode().ActiveSelf() && bar->TechnologyType == type) return bar.Get();
         return nullptr;
+    }
+
+    static std::unique_ptr<TestGame> OnMapAt(glm::ivec2 size) {
+        auto game = std::make_unique<TestGame>(size, 7);
+        for (int i = 0; i < 100 && game->Scene() != "2_MainMenuConsole"; ++i) game->Wait(0.1);
+        game->Wait(0.5);
+        game->Tap("QuickGame");
+        for (int i = 0; i < 100 && game->Look()["screen"] != "GalaxyView"; ++i) game->Wait(0.1);
+        game->Wait(6);
+        return game;
     }
 
     AchievementRecorder achievements;
