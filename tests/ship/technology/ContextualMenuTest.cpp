@@ -163,3 +163,19 @@ TEST(ContextualMenu, TheResourceMenuLocksHandlingWhileItOffersSomething) {
         EXPECT_EQ(f.manager().SelectedResourceItem(), nullptr) << c.what;
     }
 }
+
+TEST(ContextualMenu, RepairWithVexilIsOfferedByTheShipThatPays) {
+    for (bool otherHolds : {true, false}) {
+        TechnologyFixture f;
+        auto other = SpaceShip::OfType(SpaceShipType::Nomad, f.data());
+        f.Give(ResourceType::Vexil, 1, otherHolds ? other.get() : nullptr);
+        auto& item = f.Install(Telescope, false, other.get());
+        f.Click(*item.ParentSlot, true);
+        EXPECT_EQ(f.CanTap("RepareTechnologyWithVexil"), otherHolds);
+        f.technologyMenu().RepareTechnologyWithVexil();
+        EXPECT_EQ(item.IsWorking, otherHolds) << "never repaired for a ton the ship lacks";
+        EXPECT_EQ(f.Count(ResourceType::Vexil), otherHolds ? 0 : 1) << "the player's own ton stays";
+        f.technologyMenu().Hide();
+        f.manager().CurrentEmptySlot = nullptr;
+    }
+}
