@@ -7,6 +7,7 @@
 
 #include "core/Constant.h"
 #include "core/GameplayManager.h"
+#include "core/ResourceReferenceTemplate.h"
 #include "core/catalogue/Data.h"
 #include "core/save/SaveManager.h"
 #include "engine/Log.h"
@@ -24,6 +25,8 @@
 #include "screens/hud/UnlockedShipIndicator.h"
 #include "screens/popup/PopupConfirm.h"
 #include "screens/view/View.h"
+#include "screens/view/ViewConfiguration.h"
+#include "story/gameover/GameOverView.h"
 
 using engine::Action;
 using engine::World;
@@ -120,8 +123,19 @@ void GameplayManager::HidePanelPauseAndgiveUp() {
 }
 
 void GameplayManager::EndRun() {
-    SaveManager::DeleteSavedGame(SaveManager::STD_FILE_NAME);
     engine::Log::Info("The run has ended: {}", GetTitleScore());
+    // One game-over screen to an end: should the end be asked for again, the screen already made is the one.
+    if (auto* shown = GameOverView::Instance.Get()) {
+        auto* screen = shown->GetNode().Get<ViewConfiguration>();
+        if (screen && View::Instance && View::Instance->CurrentView.Get() != &shown->GetNode()) screen->ChangeView();
+        return;
+    }
+    // The game-over screen scores the run and deletes its save as it opens.
+    const ResourceReferenceTemplate screen(GameOverView::kTemplate);
+    if (View::Instance && View::Instance->InstantiateView(screen, true)) return;
+    // A scene without that screen still ends the run, so that it cannot be continued.
+    engine::Log::Error("The scene has no game-over screen; the run ends on the menu");
+    SaveManager::DeleteSavedGame(SaveManager::STD_FILE_NAME);
     ShowMainMenu();
 }
 

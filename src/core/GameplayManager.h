@@ -162,7 +162,7 @@ protected:
 
 private:
     engine::Routine RefreshLanguage();
-    /// Until the game-over screen is built, a finished run is scored by nobody: its save goes and the menu shows.
+    /// Enters the game-over screen, cloned for this end.
     void EndRun();
     void ChangeGaugeValue(SpaceShipResourceType gauge, int total, int unit, bool canLeadToGameOver, int& value);
 

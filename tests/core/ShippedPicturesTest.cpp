@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -47,7 +51,146 @@ void NamedPictures(const nlohmann::json& node, std::set<std::string>& names) {
         for (const auto& child : node) NamedPictures(child, names);
 }
 
+struct CataloguePicture {
+    std::string Record, Field, Path, Name;
+};
+
+/// The sprite paths in the given fields of every record of a catalogue file. A field that is missing or not a
+/// {"Path", "Name"} pair is returned empty, for the caller to report.
+std::vector<CataloguePicture> CataloguePictures(const std::string& file, const std::string& list,
+                                                const std::vector<std::string>& fields) {
+    std::vector<CataloguePicture> pictures;
+    const auto json = engine::Assets::ReadJson(file);
+    if (!json || !json->contains(list)) return pictures;
+    for (const auto& record : (*json)[list]) {
+        const std::string id =
+            record.contains("Type") ? record["Type"].dump() : record.value("Id", nlohmann::json()).dump();
+        for (const auto& field : fields) {
+            CataloguePicture picture{file + " " + id, field, "", ""};
+            if (record.contains(field) && record[field].is_object()) {
+                picture.Path = record[field].value("Path", "");
+                picture.Name = record[field].value("Name", "");
+            }
+            pictures.push_back(picture);
+        }
+    }
+    return pictures;
+}
+
+/// How far apart two colours are, in plain RGB steps.
+double Distance(SDL_Color a, SDL_Color b) {
+    const double r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b;
+    return std::sqrt(r * r + g * g + bl * bl);
+}
+
+/// The colour most pixels of a picture have, among those fully shown.
+SDL_Color Commonest(const Pixels& pixels) {
+    std::map<Uint32, size_t> counts;
+    for (const auto& c : pixels.colours)
+        if (c.a == 255) ++counts[Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b];
+    if (counts.empty()) return {};
+    const auto best = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return {Uint8(best->first >> 16), Uint8(best->first >> 8), Uint8(best->first), 255};
+}
+
 } // namespace
+
+TEST(ShippedPictures, EveryResourceTechnologyAndArtifactPointsAtAPictureOfItsOwn) {
+    // A picture with no layout beside it is a sheet of one sprite named after its file, so a name that differs
+    // from the file's leaves the handle empty and the slot blank.
+    struct Catalogue {
+        std::vector<CataloguePicture> Pictures;
+        size_t Records, Fields;
+    };
+    const std::vector<Catalogue> catalogues = {
+        {CataloguePictures("Data/Resources.json", "Resources", {"Icon", "IconBuild", "IconMaintenance"}), 17, 3},
+        {CataloguePictures("Data/Technologies.json", "Technologies", {"Icon"}), 27, 1},
+        {CataloguePictures("Data/Artifacts.json", "Artifacts", {"Image"}), 12, 1}};
+    for (const auto& catalogue : catalogues) {
+        EXPECT_EQ(catalogue.Pictures.size(), catalogue.Records * catalogue.Fields);
+        std::set<std::string> files;
+        for (const auto& picture : catalogue.Pictures) {
+            SCOPED_TRACE(picture.Record + " " + picture.Field);
+            ASSERT_FALSE(picture.Path.empty());
+            EXPECT_TRUE(engine::Assets::Exists(picture.Path + ".png")) << picture.Path;
+            EXPECT_EQ(picture.Path.substr(picture.Path.rfind('/') + 1), picture.Name);
+            files.insert(picture.Path);
+        }
+        // A record's fields may share its picture, but no two records share one.
+        EXPECT_EQ(files.size(), catalogue.Records);
+    }
+}
+
+TEST(ShippedPictures, ResourcesAreHexagonsOfTheirOwnColourWithAMarkAndRoomForTheBadge) {
+    std::vector<std::pair<std::string, SDL_Color>> bodies;
+    for (const auto& picture : CataloguePictures("Data/Resources.json", "Resources", {"Icon"})) {
+        const std::string name = picture.Path + ".png";
+        const Pixels pixels = Read(name);
+        ASSERT_EQ(pixels.width, 128) << name;
+        ASSERT_EQ(pixels.height, 128) << name;
+        auto at = [&](int x, int y) { return pixels.colours[size_t(y * pixels.width + x)]; };
+        // A hexagon standing on a point: its corners are empty, its middle and its flat sides are filled.
+        for (auto [x, y] : {std::pair{2, 2}, {125, 2}, {2, 125}, {125, 125}}) EXPECT_EQ(at(x, y).a, 0) << name;
+        for (auto [x, y] : {std::pair{64, 64}, {64, 10}, {64, 118}, {16, 64}, {112, 64}})
+            EXPECT_EQ(at(x, y).a, 255) << name << " at " << x << "," << y;
+
+        // The face, and the rims on the lit and the shaded side: the hexagon's three tones.
+        const SDL_Color body = Commonest(pixels), lit = at(18, 64), shade = at(110, 64);
+        bodies.emplace_back(name, body);
+        EXPECT_GT(Distance(lit, body), 30.0) << name;
+        EXPECT_GT(Distance(shade, body), 30.0) << name;
+        // Colour never tells alone: a symbol or a drawing stands out from all three.
+        size_t marked = 0, markedInCorner = 0;
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x) {
+                const SDL_Color c = at(x, y);
+                if (c.a < 255 || std::min({Distance(c, body), Distance(c, lit), Distance(c, shade)}) < 70) continue;
+                ++marked;
+                // The screen lays the tons badge over the lower right.
+                if (x >= 88 && y >= 96) ++markedInCorner;
+            }
+        EXPECT_GT(marked, 300U) << name;
+        EXPECT_LT(markedInCorner, 20U) << name;
+    }
+    ASSERT_EQ(bodies.size(), 17U);
+    for (size_t i = 0; i < bodies.size(); ++i)
+        for (size_t j = i + 1; j < bodies.size(); ++j)
+            EXPECT_GT(Distance(bodies[i].second, bodies[j].second), 40.0) << bodies[i].first << " " << bodies[j].first;
+}
+
+TEST(ShippedPictures, TechnologyIconsAreNoTwoAlikeAndArtifactsAreWholePictures) {
+    std::vector<std::pair<std::string, Pixels>> icons;
+    for (const auto& picture : CataloguePictures("Data/Technologies.json", "Technologies", {"Icon"}))
+        icons.emplace_back(picture.Path, Read(picture.Path + ".png"));
+    for (size_t i = 0; i < icons.size(); ++i)
+        for (size_t j = i + 1; j < icons.size(); ++j) {
+            const auto& a = icons[i].second.colours;
+            const auto& b = icons[j].second.colours;
+            ASSERT_EQ(a.size(), b.size()) << icons[i].first << " " << icons[j].first;
+            size_t differ = 0;
+            for (size_t k = 0; k < a.size(); ++k) differ += std::abs(int(a[k].a) - int(b[k].a)) > 128;
+            // An upgrade shares its base's motif, but adds enough to be told apart at a glance.
+            EXPECT_GT(differ, a.size() / 50) << icons[i].first << " " << icons[j].first;
+        }
+
+    for (const auto& picture : CataloguePictures("Data/Artifacts.json", "Artifacts", {"Image"})) {
+        const Pixels pixels = Read(picture.Path + ".png");
+        ASSERT_EQ(pixels.width, 256) << picture.Path;
+        EXPECT_EQ(pixels.height, 256) << picture.Path;
+        size_t opaque = 0;
+        std::set<Uint32> tones;
+        for (const auto& c : pixels.colours)
+            if (c.a == 255) {
+                ++opaque;
+                tones.insert(Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b);
+            }
+        // Drawn on transparency, filling a good part of it, in more than a single flat colour.
+        EXPECT_GT(opaque, pixels.colours.size() / 20) << picture.Path;
+        EXPECT_LT(opaque, pixels.colours.size() * 9 / 10) << picture.Path;
+        EXPECT_GE(tones.size(), 3U) << picture.Path;
+    }
+}
 
 TEST(ShippedPictures, EveryPictureTheStarsAndPlanetsNameIsInTheAssetFolder) {
     std::set<std::string> names;
@@ -89,11 +232,14 @@ TEST(ShippedPictures, SurfacesWrapTwiceAsWideAsTallOpaqueAndCloudsLetTheGroundTh
 
 TEST(ShippedPictures, PicturesTheCodeTintsAreWhiteOnTransparent) {
     const std::vector<std::string> tinted = {
-        "Fuel", "Oxygen", "Hull",      "Galaxy",   "SolarSystem", "SpaceShip", "Pause",    "Warning",    "Saved",
-        "Word", "Warped", "ForgetAll", "GainFuel", "GainOxygen",  "GainHull",  "LostFuel", "LostOxygen", "LostHull",
-        "Gas",  "Rocky",  "Garden",    "Anomaly",  "Enemy",       "Skip",      "Close"};
+        "Fuel",       "Oxygen",     "Hull",   "Galaxy",    "SolarSystem", "SpaceShip",  "Pause",    "Warning",
+        "Saved",      "Word",       "Warped", "ForgetAll", "GainFuel",    "GainOxygen", "GainHull", "LostFuel",
+        "LostOxygen", "LostHull",   "Gas",    "Rocky",     "Garden",      "Anomaly",    "Enemy",    "Skip",
+        "Close",      "BrokenSlot", "Plus",   "Synergy",   "Drop",        "Split"};
     std::vector<std::string> names;
     for (const auto& icon : tinted) names.push_back("Texture/Icons/" + icon + ".png");
+    for (const auto& icon : CataloguePictures("Data/Technologies.json", "Technologies", {"Icon"}))
+        names.push_back(icon.Path + ".png");
     for (const char* map : {"GoalMarker", "InvertDisc"}) names.push_back(std::string("Texture/Map/") + map + ".png");
     names.push_back("Texture/System/StarHalo.png");
     for (const auto& name : names) {
@@ -111,8 +257,9 @@ TEST(ShippedPictures, PicturesTheCodeTintsAreWhiteOnTransparent) {
         }
         EXPECT_EQ(coloured, 0U) << name;
         EXPECT_GT(shown, 0U) << name;
-        if (name.starts_with("Texture/Icons/")) {
-            EXPECT_EQ(pixels.width, 64) << name;
+        const bool technology = name.starts_with("Texture/Technologies/");
+        if (name.starts_with("Texture/Icons/") || technology) {
+            EXPECT_EQ(pixels.width, technology ? 128 : 64) << name;
             EXPECT_GT(clear, pixels.colours.size() / 2) << name << ": an icon is lines, mostly empty";
         }
     }

@@ -63,6 +63,7 @@ bool TakeTheLastChance(Road& road, const std::string& star) {
     EXPECT_EQ(road.Run()["CurrentStar"], Index(star)) << "the end comes at arrival";
     EXPECT_NE(road.Run()["GameOver"], "None");
     road.Press("ShowGameOverView");
+    road.Press("Quit");
     EXPECT_TRUE(road.WaitForControl("QuickGame", 15));
     road.Wait(0.5);
     EXPECT_EQ(road.Scene(), "2_MainMenuConsole");
@@ -73,9 +74,9 @@ bool TakeTheLastChance(Road& road, const std::string& star) {
 } // namespace
 
 // A trip dearer than a gauge holds offers the last chance, which can be turned down. Won, the trip is free; lost,
-// the run ends on arrival with the end popup, whose button leads to the menu with the save gone. The roll is a
-// quarter's chance at first, so seed 7 by a road that wins it comes first, then runs that fly to the dearest star
-// each time until both outcomes have been seen.
+// the run ends on arrival with the end popup, whose button leads through the game-over screen to the menu with the
+// save gone. The roll is a quarter's chance at first, so seed 7 by a road that wins it comes first, then runs that
+// fly to the dearest star each time until both outcomes have been seen.
 TEST(RoadLastChance, WonTheTripIsFreeLostTheRunEndsAndItsSaveGoes) {
     bool won = false, lost = false;
     for (const uint64_t seed : {7, 12, 2, 9, 13, 14, 15, 16, 17, 18}) {

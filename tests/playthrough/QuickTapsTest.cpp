@@ -124,6 +124,7 @@ TEST(RoadQuickTaps, AfterAnEndedRunTheMenuNeverOffersContinue) {
     road.Press("ShowPausePanel");
     road.Press("GiveUp");
     if (road.WaitForControl("Confirm", 2)) road.Press("Confirm");
+    road.Press("Quit");
     bool offered = false;
     for (int i = 0; i < 150 && !road.CanTap("QuickGame"); ++i) {
         offered |= road.CanTap("ContinueGame");

@@ -25,6 +25,7 @@
 #include "ship/technology/TechnologyScreens.h"
 #include "story/AdventureView.h"
 #include "story/AlienDictionnary.h"
+#include "story/gameover/GameOverView.h"
 #include "systems/SolarSystemView.h"
 
 using namespace engine;
@@ -74,6 +75,7 @@ void BuildGameScene(Node& root) {
     GalaxyView::Build(root);
     AdventureView::Build(canvas);
     BuildTechnologyScreens(canvas);
+    GameOverView::RegisterTemplate();
 
     view.ModalPanelPopup = kit::ModalBackdrop(canvas);
     canvas.GetInParents<PopupManager>()->ModalPanelPopup = view.ModalPanelPopup;

@@ -155,8 +155,11 @@ TEST(RunLifecycle, AGaugeRunOutIsToldOnceThenTheRunEndsAndItsSaveGoes) {
 
     game->Tap("ShowGameOverView");
     game->Wait(1);
-    EXPECT_EQ(game->Scene(), "2_MainMenuConsole");
+    EXPECT_EQ(game->Look()["screen"], "GameOverView");
     EXPECT_FALSE(std::filesystem::exists(SaveFolder(*game) / "vastrinevexil.sav"));
+    game->Tap("Quit");
+    game->Wait(1);
+    EXPECT_EQ(game->Scene(), "2_MainMenuConsole");
     EXPECT_FALSE(game->CanTap("ContinueGame"));
 }
 
@@ -170,7 +173,7 @@ TEST(RunLifecycle, AnEndedRunStaysEndedAndARunGoingOnIsNotStopped) {
     EXPECT_TRUE(game->Popups().empty());
 }
 
-TEST(RunLifecycle, GivingUpAsksFirstThenDeletesTheSaveAndGoesBackToTheMenu) {
+TEST(RunLifecycle, GivingUpAsksFirstThenDeletesTheSaveAndEndsTheRun) {
     auto game = OnTheMap();
     ASSERT_TRUE(GameplayManager::Instance->SaveGame());
     game->Tap("ShowPausePanel");
@@ -186,7 +189,8 @@ TEST(RunLifecycle, GivingUpAsksFirstThenDeletesTheSaveAndGoesBackToTheMenu) {
     game->Wait(0.5);
     game->Tap("Confirm");
     game->Wait(1);
-    EXPECT_EQ(game->Scene(), "2_MainMenuConsole");
+    EXPECT_EQ(game->Look()["screen"], "GameOverView");
+    EXPECT_EQ(GameplayManager::Instance->Player.GameOver, GameOverType::GiveUp);
     EXPECT_FALSE(std::filesystem::exists(SaveFolder(*game) / "vastrinevexil.sav"));
 }
 
