@@ -98,8 +98,8 @@ void CatalogueIcon::Show(const ResourceReferenceSprite& sprite, const std::strin
 
 void CatalogueIcon::SetDimmed(bool dimmed) {
     const float alpha = dimmed ? 0.4F : 1;
-    for (Graphic* graphic : {static_cast<Graphic*>(Picture.Get()), static_cast<Graphic*>(Frame.Get()),
-                             static_cast<Graphic*>(Mark.Get())})
+    for (Graphic* graphic :
+         {static_cast<Graphic*>(Picture.Get()), static_cast<Graphic*>(Frame.Get()), static_cast<Graphic*>(Mark.Get())})
         if (graphic) graphic->color = graphic->color.WithAlpha(alpha);
 }
 

@@ -104,8 +104,8 @@ void ContextualMenu::ShowContextualMenuTechnology(TechnologyItem& item, glm::vec
     SetShown(uiTechnology.RepairButton, repairable && anyHeld, GetNode());
     // Offered by what the ship that pays holds, as the detail popup does.
     const SpaceShip* payer = technology_rules::PayingShip(*manager);
-    SetShown(uiTechnology.RepairVexilButton,
-             repairable && payer && payer->HasResourceQuantity(ResourceType::Vexil, 1), GetNode());
+    SetShown(uiTechnology.RepairVexilButton, repairable && payer && payer->HasResourceQuantity(ResourceType::Vexil, 1),
+             GetNode());
 
     for (auto& icon : uiTechnology.ResourceDismantleIcon)
         if (icon) icon->GetNode().SetActive(false);

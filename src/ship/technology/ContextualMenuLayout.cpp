@@ -89,8 +89,7 @@ ContextualMenu& ContextualMenu::BuildResourceMenu(Node& canvas) {
     menu.uiResource.UseFuelButton = WholeLine(node, "UseForFuel", "menuFeedFuel", HANDLER(menu, UseForFuel));
     menu.uiResource.UseOxygenButton = WholeLine(node, "UseForOxygen", "menuFeedOxygen", HANDLER(menu, UseForOxygen));
     menu.uiResource.UseHullButton = WholeLine(node, "UseForHull", "menuFeedHull", HANDLER(menu, UseForHull));
-    menu.uiResource.SendToCargoButton =
-        WholeLine(node, "SendToCargo", "menuSendToCargo", HANDLER(menu, SendToCargo));
+    menu.uiResource.SendToCargoButton = WholeLine(node, "SendToCargo", "menuSendToCargo", HANDLER(menu, SendToCargo));
     menu.uiResource.SplitButton = WholeLine(node, "ShowPopupSplit", "menuSplit", HANDLER(menu, ShowPopupSplit));
     AddFade(menu, group);
     return menu;

@@ -34,7 +34,8 @@ std::string TechnologyName(const Technology& technology) {
 void ShowLine(CatalogueIcon* icon, Text* text, const SpaceShip& ship, const ResourceComposition& line, bool held) {
     if (icon) {
         icon->GetNode().SetActive(true);
-        if (const auto* resource = ship.FindResource(line.ResourceType)) icon->ShowResource(*resource, resource->IconBuild);
+        if (const auto* resource = ship.FindResource(line.ResourceType))
+            icon->ShowResource(*resource, resource->IconBuild);
         icon->SetDimmed(!held);
     }
     if (text)
@@ -150,8 +151,8 @@ void PopupTechnologyOptions::LoadInfo(bool showAllOptions) {
         height += panelHeight + 20;
     }
     if (ui.RecPopup)
-        ui.RecPopup->SetSize({static_cast<float>(WidthAllOptions),
-                              showAllOptions ? static_cast<float>(HeightAllOptions) : height});
+        ui.RecPopup->SetSize(
+            {static_cast<float>(WidthAllOptions), showAllOptions ? static_cast<float>(HeightAllOptions) : height});
 }
 
 void PopupTechnologyOptions::ShowPopupConfirmScavangeTechnolgy() {

@@ -43,8 +43,8 @@ void CostIcons(Node& parent, std::array<Ref<CatalogueIcon>, N>& icons, std::arra
 RectTransform& ActionBox(Node& options, const std::string& name, const std::string& headingKey) {
     auto& box = ui::Child(options, name);
     box.SetSize({kActionWidth, kActionHeight});
-    auto& heading = kit::Label(box.GetNode(), "Heading", headingKey, theme::SmallSize, kit::Face::Title,
-                               theme::QuietInk);
+    auto& heading =
+        kit::Label(box.GetNode(), "Heading", headingKey, theme::SmallSize, kit::Face::Title, theme::QuietInk);
     heading.Box().Pin(Anchor::Top, {0, 0}, {kActionWidth, 32});
     heading.SetAlign(HAlign::Center, VAlign::Middle);
     return box;
@@ -52,8 +52,7 @@ RectTransform& ActionBox(Node& options, const std::string& name, const std::stri
 } // namespace
 
 PopupTechnologyOptions& PopupTechnologyOptions::Build(Node& canvas) {
-    auto& popup = kit::AddPopup<PopupTechnologyOptions>(
-        canvas, "PopupTechnologyOptions", {900, 688});
+    auto& popup = kit::AddPopup<PopupTechnologyOptions>(canvas, "PopupTechnologyOptions", {900, 688});
     Node& panel = *popup.GetNode().FindChild("Panel");
     popup.ui.RecPopup = RectOf(panel);
 
@@ -138,8 +137,8 @@ PopupTechnologyOptions& PopupTechnologyOptions::Build(Node& canvas) {
 
     auto& dismantle = ActionBox(options.GetNode(), "PanelScavenge", "technologyScavengeHeading");
     CostIcons(dismantle.GetNode(), popup.ui.ResourceQuantitiesScavenge, &popup.ui.QuantitiesTextScavenge);
-    auto& dismantleButton = kit::Button(dismantle.GetNode(), "ShowPopupConfirmScavangeTechnolgy",
-                                        "technologyDismantle", HANDLER(popup, ShowPopupConfirmScavangeTechnolgy));
+    auto& dismantleButton = kit::Button(dismantle.GetNode(), "ShowPopupConfirmScavangeTechnolgy", "technologyDismantle",
+                                        HANDLER(popup, ShowPopupConfirmScavangeTechnolgy));
     RectOf(dismantleButton.GetNode()).Pin(Anchor::Bottom, {0, 0}, {kActionWidth, theme::ButtonHeight});
 
     auto& close = kit::Button(panel, "Hide", "technologyClose", HANDLER(popup, Hide));

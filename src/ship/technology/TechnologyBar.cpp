@@ -1,7 +1,7 @@
 #include "ship/technology/TechnologyBar.h"
 
-#include "core/GameplayManager.h"
 #include "core/EnumNames.h"
+#include "core/GameplayManager.h"
 #include "core/catalogue/Technology.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"

@@ -32,7 +32,8 @@ TEST(ContextualMenu, TheTechnologyMenuShowsOnlyTheRepairLinesAboardAndRepairsWit
     EXPECT_TRUE(Active(ui.ResourceRepairIcon[1]));
     EXPECT_FALSE(f.CanTap("RepareTechnologyWithVexil"));
     const auto& back = f.record(GravitationalLens).ToScavenge;
-    for (size_t i = 0; i < back.size(); ++i) EXPECT_EQ(ui.ResourceDismantleText[i]->Get(), "+" + std::to_string(back[i].Quantity));
+    for (size_t i = 0; i < back.size(); ++i)
+        EXPECT_EQ(ui.ResourceDismantleText[i]->Get(), "+" + std::to_string(back[i].Quantity));
 
     f.Tap("RepareTechnology");
     EXPECT_TRUE(item.IsWorking) << "the menu repairs with what is held";
@@ -148,7 +149,8 @@ TEST(ContextualMenu, TheResourceMenuLocksHandlingWhileItOffersSomething) {
         f.Give(ResourceType::Iron, c.tons);
         auto* stack = f.ship().GetResources().front();
         if (c.fill)
-            while (auto* empty = f.ship().GetEmptySlot()) f.ship().CreateResourceItem(*empty, ResourceType::Carbon, 1, -1);
+            while (auto* empty = f.ship().GetEmptySlot())
+                f.ship().CreateResourceItem(*empty, ResourceType::Carbon, 1, -1);
         f.resourceMenu().ShowContextualMenuResource(*stack, {300, 200});
         f.game->Wait(0.3);
         EXPECT_EQ(f.resourceMenu().IsVisible, c.split) << "nothing else is offered off the ship screen: " << c.what;

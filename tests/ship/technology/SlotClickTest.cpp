@@ -76,12 +76,13 @@ TEST(SlotClick, NothingOpensWhenClicksAreNotHeard) {
         const char* what;
         std::function<void(TechnologyFixture&, EmptySlot&)> set;
     };
-    for (const auto& c : std::vector<Case>{
-             {"after the end of the run",
-              [](TechnologyFixture& f, EmptySlot&) { f.player().GameOver = GameOverType::OutOfFuel; }},
-             {"while stacks are handled", [](TechnologyFixture&, EmptySlot&) { ship_handling::SetCanMoveResourceItem(false); }},
-             {"on a slot that takes no technology",
-              [](TechnologyFixture&, EmptySlot& s) { s.IsNonConstructibleSlot = true; }}}) {
+    for (const auto& c :
+         std::vector<Case>{{"after the end of the run",
+                            [](TechnologyFixture&f, EmptySlot&) { f.player().GameOver = GameOverType::OutOfFuel; }},
+                           {"while stacks are handled",
+                            [](TechnologyFixture&, EmptySlot&) { ship_handling::SetCanMoveResourceItem(false); }},
+                           {"on a slot that takes no technology",
+                            [](TechnologyFixture&, EmptySlot&s) { s.IsNonConstructibleSlot = true; }}}) {
         TechnologyFixture f;
         EmptySlot& slot = f.emptySlot();
         c.set(f, slot);

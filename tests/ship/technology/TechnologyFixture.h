@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
+#include "core/EnumNames.h"
 #include "core/GameplayManager.h"
 #include "core/GameplayScreens.h"
-#include "core/EnumNames.h"
 #include "core/catalogue/Data.h"
 #include "core/catalogue/Technology.h"
 #include "engine/input/PointerHandler.h"
