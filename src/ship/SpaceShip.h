@@ -124,6 +124,15 @@ public:
     /// Puts a stack of 1 to 20 tons in an empty slot as it is; none when the slot is taken, the tons are out of
     /// bounds or the catalogue has no such resource.
     ResourceItem* CreateResourceItem(EmptySlot& slot, ResourceType type, int tons, int alienId);
+    /// Stores a whole stack that lies outside this ship (a find's panel, another ship) by the stacking rules, as
+    /// AddResource would store its tons: it tops up the first stacks of its type with room, then moves itself into
+    /// the first empty slot with what is left, keeping its passengers' race. Returns the slot that the last of it
+    /// went to, none when nothing fitted; the stack keeps what did not fit, where it was.
+    EmptySlot* StoreStack(ResourceItem& stack);
+    /// Moves a stack as it is into an empty slot of any ship or panel; false when the slot holds something.
+    static bool MoveStack(ResourceItem& stack, EmptySlot& target);
+    /// Two stacks change slots, wherever each lies.
+    static void SwapStacks(ResourceItem& a, ResourceItem& b);
 
     // Technologies.
     /// Installs a working technology in an empty slot, at no cost; none when the slot is taken.

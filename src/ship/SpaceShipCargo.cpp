@@ -121,3 +121,35 @@ int SpaceShip::MergeStacks(ResourceItem& moving, ResourceItem& target) {
     moving.Tons = sum - ResourceItem::MaxTons;
     return moving.Tons;
 }
+
+bool SpaceShip::MoveStack(ResourceItem& stack, EmptySlot& target) {
+    EmptySlot* from = stack.ParentSlot;
+    if (from == &target) return true;
+    if (!target.IsEmpty() || !from || from->Item() != &stack) return false;
+    target.Place(from->Take());
+    return true;
+}
+
+void SpaceShip::SwapStacks(ResourceItem& a, ResourceItem& b) {
+    EmptySlot* slotA = a.ParentSlot;
+    EmptySlot* slotB = b.ParentSlot;
+    if (&a == &b || !slotA || !slotB || slotA->Item() != &a || slotB->Item() != &b) return;
+    auto itemA = slotA->Take();
+    auto itemB = slotB->Take();
+    slotA->Place(std::move(itemB));
+    slotB->Place(std::move(itemA));
+}
+
+EmptySlot* SpaceShip::StoreStack(ResourceItem& stack) {
+    if (stack.IsDestroyed || !FindResource(stack.Type())) return nullptr;
+    if (stack.ParentSlot && stack.ParentSlot->SpaceShip == this) return stack.ParentSlot;
+    EmptySlot* last = nullptr;
+    while (EmptySlot* slot = GetResourceItemForNewResource(stack.Type())) {
+        auto* target = slot->Item() ? slot->Item()->AsResource() : nullptr;
+        if (!target) return MoveStack(stack, *slot) ? slot : last;
+        if (MergeStacks(stack, *target) == stack.Tons && !stack.IsDestroyed && !target->IsFull()) break;
+        last = slot;
+        if (stack.IsDestroyed) break;
+    }
+    return last;
+}

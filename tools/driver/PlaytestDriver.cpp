@@ -70,6 +70,14 @@ void PlaytestDriver::Key(const std::string& name) {
     Frame();
 }
 
+void PlaytestDriver::Hold(const std::string& name, bool down) {
+    if (down)
+        platform_->Queue(engine::KeyDown{name, false});
+    else
+        platform_->Queue(engine::KeyUp{name});
+    Frame();
+}
+
 bool PlaytestDriver::Shot(const std::filesystem::path& file) {
     return platform_->Shot(engine::Camera::BuildFrame(application_->World()), file);
 }

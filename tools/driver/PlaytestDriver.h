@@ -42,6 +42,8 @@ public:
     void Drag(glm::vec2 from, glm::vec2 to);
     void Wheel(glm::vec2 pixel, float notches);
     void Key(const std::string& name);
+    /// Presses a key, or lets it go, and steps a frame: a key held across other commands, such as Shift.
+    void Hold(const std::string& name, bool down);
     bool Shot(const std::filesystem::path& file);
     /// What is on screen now, as the commands answer it.
     nlohmann::json Look();

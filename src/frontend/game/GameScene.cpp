@@ -22,11 +22,13 @@
 #include "screens/popup/PopupManager.h"
 #include "screens/sound/SoundReference.h"
 #include "screens/view/View.h"
+#include "ship/screen/SpaceShipView.h"
 #include "ship/technology/TechnologyScreens.h"
 #include "story/AdventureView.h"
 #include "story/AlienDictionnary.h"
 #include "story/gameover/GameOverView.h"
 #include "systems/SolarSystemView.h"
+#include "systems/found/ResourceFoundView.h"
 
 using namespace engine;
 
@@ -74,6 +76,8 @@ void BuildGameScene(Node& root) {
     SolarSystemView::Build(canvas);
     GalaxyView::Build(root);
     AdventureView::Build(canvas);
+    SpaceShipView::Build(canvas);
+    ResourceFoundView::Build(canvas);
     BuildTechnologyScreens(canvas);
     GameOverView::RegisterTemplate();
 

@@ -4,10 +4,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/EnumNames.h"
 #include "core/GameplayManager.h"
 #include "core/catalogue/Data.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -150,6 +152,9 @@ void GalaxyView::LoadView() {
         LookAt(glm::vec2(CurrentStarPlace()), false);
     }
     _hadTelescope = telescope;
+    // The ship on the map is the one flown now: a take-over or a revival may have changed it.
+    if (ui.GalaxyStarShip && player.SpaceShip)
+        ui.GalaxyStarShip->texture = Texture::Load("Texture/Ships/" + NameOf(player.SpaceShip->Type) + ".png");
     if (_isInitialized) {
         OnScroll(nullptr);
         zoom_.StartHeight = zoom_.EndHeight; // a clamped height is taken without animation

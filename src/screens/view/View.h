@@ -49,6 +49,10 @@ public:
         SpaceStationScreen, ResourceFoundScreen;
     engine::Ref<engine::Node> OrbitalView, OrbitalRockyView, OrbitalGasView, OrbitalGardenView, LandView, GardenView;
 
+    // The ship screen's parts that other screens reach: the ship's picture, its panel (spec bars, feed slots,
+    // technologies) and the layer above every grid in which a handled stack lives.
+    engine::Ref<engine::Node> SpaceShipModelsView, SpaceShipPanelView, SpaceShipMovingResourceItemView;
+
     engine::Ref<engine::Button> GalaxyButton, SolarSystemButton, SpaceShipButton;
     engine::Ref<Gauge> GaugeFuel, GaugeOxygen, GaugeHull;
     engine::Ref<engine::Node> GaugeFuelTextValues, GaugeOxygenTextValues, GaugeHullTextValues;

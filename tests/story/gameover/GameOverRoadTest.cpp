@@ -3,7 +3,10 @@
 #include <filesystem>
 
 #include "core/GameplayManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "galaxy/Star.h"
+#include "galaxy/map/GalaxyView.h"
 #include "playthrough/Road.h"
 #include "ship/SpaceShip.h"
 #include "story/gameover/GameOverScore.h"
@@ -67,6 +70,8 @@ TEST(GameOverRoad, ARunOutOfFuelIsScoredThenRestartFliesTheSameShipAgain) {
     const auto run = road.Run();
     EXPECT_EQ(road.Scene(), "6_GameScene");
     EXPECT_EQ(run["SpaceShipType"], "Sphere") << "the ship the run was started with";
+    EXPECT_EQ(GalaxyView::Instance->ui.GalaxyStarShip->texture->Path(), "Texture/Ships/Sphere.png")
+        << "the map shows the ship flown";
     EXPECT_EQ(run["GameOver"], "None");
     EXPECT_EQ(run["Fuel"], 100);
     EXPECT_NO_ERRORS(road);
