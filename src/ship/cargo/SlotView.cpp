@@ -78,8 +78,9 @@ bool SlotView::TakesStacks() const {
 
 bool SlotView::Interactable() const { return !CargoHandling::Instance || CargoHandling::Instance->CanMove(); }
 
-void SlotView::OnClick(const PointerEvent& /*event*/) {
+void SlotView::OnClick(const PointerEvent& event) {
     if (!Interactable()) return;
+    Click = event;
     if (OnSlotClick)
         OnSlotClick(*this);
     else if (auto* hands = CargoHandling::Instance.Get())

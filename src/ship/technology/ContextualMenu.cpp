@@ -174,8 +174,8 @@ TechnologyItem* ContextualMenu::InstalledItem() const {
     return technology_rules::IsInstalled(_technologyItem) ? _technologyItem : nullptr;
 }
 
-// Each button closes its menu once used. A feed and the split popup keep the handling locked (the feed or the
-// popup unlocks it when done); every other button unlocks it.
+// Each button closes its menu once used, and unlocks the handling, except the split button: its popup keeps it
+// locked until dismissed. A feed holds the stacks still by itself while it pours.
 void ContextualMenu::UseForFuel() { Feed(SpaceShipResourceType::Fuel); }
 
 void ContextualMenu::UseForOxygen() { Feed(SpaceShipResourceType::Oxygen); }
@@ -186,7 +186,7 @@ void ContextualMenu::Feed(SpaceShipResourceType gauge) {
     auto* stack = SelectedStack();
     if (!stack) return;
     ship_handling::Feed(*stack, gauge);
-    HideContextualMenu(false);
+    HideContextualMenu(true);
 }
 
 void ContextualMenu::SendToCargo() {

@@ -3,16 +3,31 @@
 #include "core/GameplayManager.h"
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
+#include "ship/cargo/CargoHandling.h"
+#include "ship/screen/SpaceShipView.h"
 
 namespace ship_handling {
 
 namespace {
-bool canMove = true;
+// The ship screen of the scene, shown or not; none in a scene without one.
+SpaceShipView* ShipScreen() {
+    auto* view = View::Instance.Get();
+    return view && view->SpaceShipScreen ? view->SpaceShipScreen->Get<SpaceShipView>() : nullptr;
+}
+CargoHandling* Hands() {
+    auto* screen = ShipScreen();
+    return screen ? screen->ui.Hands.Get() : nullptr;
+}
+} // namespace
+
+bool CanMoveResourceItem() {
+    auto* screen = ShipScreen();
+    return !screen || screen->CanMoveResourceItem();
 }
 
-bool CanMoveResourceItem() { return canMove; }
-
-void SetCanMoveResourceItem(bool value) { canMove = value; }
+void SetCanMoveResourceItem(bool canMove) {
+    if (auto* screen = ShipScreen()) screen->SetCanMoveResourceItem(canMove);
+}
 
 void Select(ResourceItem* stack) {
     if (GameplayManager::Instance) GameplayManager::Instance->SetSelectedResourceItem(stack);
@@ -23,10 +38,18 @@ bool IsShipScreenShown() {
     return view && view->SpaceShipScreen && view->CurrentView == &view->SpaceShipScreen->GetNode();
 }
 
-void Feed(ResourceItem& /*stack*/, SpaceShipResourceType /*gauge*/) {}
+void Feed(ResourceItem& stack, SpaceShipResourceType gauge) {
+    auto* hands = Hands();
+    if (auto* view = hands ? hands->ViewOf(&stack) : nullptr) hands->StartMaintenance(*view, gauge);
+}
 
-void SendToCargo(ResourceItem& /*stack*/) {}
+void SendToCargo(ResourceItem& stack) {
+    auto* hands = Hands();
+    if (auto* view = hands ? hands->ViewOf(&stack) : nullptr) hands->SendToCargo(*view);
+}
 
-void ShowPopupSplit() {}
+void ShowPopupSplit() {
+    if (auto* screen = ShipScreen()) screen->ShowPopupSplit();
+}
 
 } // namespace ship_handling

@@ -202,7 +202,9 @@ TEST(BuildList, FitsTheWindowFromFourThirdsToUltraWide) {
             EXPECT_GE(row.x, panel.x) << size.x;
             EXPECT_LE(row.x + row.w, panel.x + panel.w) << size.x;
         }
-        for (auto& text : f.game->Look()["texts"])
+        const auto look = f.game->Look();
+        ASSERT_FALSE(look["texts"].empty());
+        for (const auto& text : look["texts"])
             EXPECT_TRUE(text["fits"].get<bool>()) << size.x << ": " << text["name"] << " " << text["text"];
     }
 }

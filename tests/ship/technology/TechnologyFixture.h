@@ -99,7 +99,8 @@ public:
     /// The visible texts of that name, in drawing order.
     [[nodiscard]] std::vector<std::string> Texts(const std::string& name) {
         std::vector<std::string> found;
-        for (auto& text : game->Look()["texts"])
+        const auto look = game->Look();
+        for (const auto& text : look["texts"])
             if (text["name"] == name) found.push_back(text["text"]);
         return found;
     }
