@@ -60,7 +60,7 @@ void ContextualMenu::ShowContextualMenuResource(ResourceItem& stack, glm::vec2 p
             return line.Resource == stack.Type() && line.Maintenance == gauge;
         });
     };
-    const SpaceShip* owner = stack.ParentSlot ? stack.ParentSlot->SpaceShip : nullptr;
+    const SpaceShip* owner = ship_handling::IsAboardAShip(stack) ? stack.ParentSlot->SpaceShip : nullptr;
     const std::array<std::pair<const Ref<Button>*, bool>, 5> offers{{
         {&uiResource.UseFuelButton, feeds(SpaceShipResourceType::Fuel)},
         {&uiResource.UseOxygenButton, feeds(SpaceShipResourceType::Oxygen)},

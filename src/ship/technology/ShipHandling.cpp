@@ -3,7 +3,11 @@
 #include "core/GameplayManager.h"
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
+#include "ship/EmptySlot.h"
+#include "ship/cargo/CargoGrid.h"
 #include "ship/cargo/CargoHandling.h"
+#include "ship/cargo/SlotView.h"
+#include "ship/cargo/StackView.h"
 #include "ship/screen/SpaceShipView.h"
 
 namespace ship_handling {
@@ -36,6 +40,13 @@ void Select(ResourceItem* stack) {
 bool IsShipScreenShown() {
     auto* view = View::Instance.Get();
     return view && view->SpaceShipScreen && view->CurrentView == &view->SpaceShipScreen->GetNode();
+}
+
+bool IsAboardAShip(const ResourceItem& stack) {
+    auto* hands = Hands();
+    if (const auto* view = hands ? hands->ViewOf(&stack) : nullptr; view && view->Home && view->Home->Grid)
+        return view->Home->Grid->IsShip;
+    return stack.ParentSlot && stack.ParentSlot->SpaceShip;
 }
 
 void Feed(ResourceItem& stack, SpaceShipResourceType gauge) {

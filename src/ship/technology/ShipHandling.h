@@ -16,6 +16,9 @@ void Select(ResourceItem* stack);
 /// Whether the ship screen is the current screen.
 [[nodiscard]] bool IsShipScreenShown();
 
+/// Whether the stack sits in the grid of a ship, rather than in a find's panel (which no ship owns).
+[[nodiscard]] bool IsAboardAShip(const ResourceItem& stack);
+
 /// Feeds the stack into a gauge of the player's ship, ton by ton; the lock stays on until the feed ends.
 void Feed(ResourceItem& stack, SpaceShipResourceType gauge);
 /// Flies a stack of another grid into the player's cargo, or leaves it where it is when the cargo has no room.

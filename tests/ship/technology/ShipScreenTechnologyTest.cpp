@@ -1,6 +1,8 @@
 // The technology popups and menus played by taps on the real ship screen.
 
 #include "engine/render/Camera.h"
+#include "galaxy/SpatialObjectInfo.h"
+#include "screens/view/ViewConfiguration.h"
 #include "ship/cargo/CargoHandling.h"
 #include "ship/screen/SpaceShipView.h"
 #include "ship/technology/TechnologyFixture.h"
@@ -163,4 +165,38 @@ TEST_F(ShipScreenTechnology, TheStackMenuFeedsAGaugeAndSplits) {
     f.Tap("ShowPopupSplit");
     EXPECT_TRUE(f.Shown("PopupSplit"));
     EXPECT_FALSE(f.resourceMenu().IsVisible);
+}
+
+// A find's stack belongs to no ship: its menu offers only to send it aboard.
+TEST(FoundScreenMenu, AFindsStackIsSentAboardFromItsMenu) {
+    TechnologyFixture f;
+    StarInfo star;
+    star.ListResourceQuantity() = {{ResourceType::Iron, 12}};
+    f.player().SelectedSpatialObjectInfo = &star;
+    f.manager().LevelMine = 5;
+    View::Instance->ResourceFoundScreen->ChangeView();
+    f.game->Wait(1.0);
+    ASSERT_EQ(f.game->Look()["screen"], "ResourceFoundView");
+    const auto look = f.game->Look();
+    std::string stack;
+    glm::vec2 at{0};
+    for (const auto& c : look["controls"])
+        if (c["name"].get<std::string>().rfind("Other Stack ", 0) == 0) {
+            stack = c["name"];
+            const auto& r = c["rect"];
+            at = {r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() / 2};
+            break;
+        }
+    ASSERT_FALSE(stack.empty()) << "the find shows a stack";
+    const int aboard = f.Count(ResourceType::Iron);
+    f.game->Driver().Tap(at, true);
+    f.game->Wait(0.5);
+    ASSERT_TRUE(f.resourceMenu().IsVisible);
+    EXPECT_FALSE(f.CanTap("UseForFuel")) << "no feeding away from the ship screen";
+    EXPECT_FALSE(f.CanTap("ShowPopupSplit"));
+    f.Tap("SendToCargo");
+    f.game->Wait(1.0);
+    EXPECT_GT(f.Count(ResourceType::Iron), aboard);
+    EXPECT_TRUE(SpaceShipView::Instance->CanMoveResourceItem());
+    f.player().SelectedSpatialObjectInfo = nullptr;
 }
