@@ -126,6 +126,8 @@ public:
     // The last chance. The move is called with true to pay its cost, with false to be made free.
     void ShowPopupLastChance(std::function<void(bool)> actionOnOk);
     void OkPopupLastChance();
+    /// A move waits for the last chance's answer: offered and neither taken nor answered yet.
+    [[nodiscard]] bool IsLastChanceWaiting() const { return static_cast<bool>(actionPopupLastChanceOnOk_); }
     /// One roll at `Player.LastChance` percent; a success lowers the next chance.
     bool TestLastChance();
 

@@ -9,6 +9,9 @@
 #include "systems/BodyLayout.h"
 #include "systems/PopupSpatialObject.h"
 #include "systems/SolarSystemView.h"
+#include "systems/orbit/OrbitalStarView.h"
+#include "systems/orbit/OrbitalView.h"
+#include "systems/station/SpaceStationView.h"
 
 using namespace engine;
 
@@ -110,17 +113,13 @@ void SolarSystemView::ChooseOrbitSpatialObject() {
     }
 }
 
+void SolarSystemView::EnterOrbitalView(SpatialObjectType kind) { OrbitalView::Enter(kind); }
+void SolarSystemView::EnterSpaceStationView() { SpaceStationView::Enter(); }
 // The screens below come with their own work; until then each says where it would lead.
-void SolarSystemView::EnterOrbitalView(SpatialObjectType kind) {
-    Log::Info("Orbit screen of a {} not built yet", static_cast<int>(kind));
-}
-void SolarSystemView::EnterSpaceStationView() { Log::Info("Station screen not built yet"); }
 void SolarSystemView::EnterCitadelView() { Log::Info("Citadel screen not built yet"); }
 void SolarSystemView::EnterBoardingView() { Log::Info("Boarding screen not built yet"); }
 void SolarSystemView::EnterGreenEnding() { Log::Info("Green ending not built yet"); }
-void SolarSystemView::EnterStarOrbitView(bool blackHole) {
-    Log::Info(blackHole ? "Black-hole orbit screen not built yet" : "Star orbit screen not built yet");
-}
+void SolarSystemView::EnterStarOrbitView(bool blackHole) { EnterStarOrbit(blackHole); }
 void SolarSystemView::ShowEndOfRun() {
     if (auto* manager = Manager()) manager->ShowGameOver();
 }

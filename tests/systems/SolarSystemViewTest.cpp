@@ -5,6 +5,7 @@
 #include "ship/SpaceShip.h"
 #include "systems/SpatialObject.h"
 #include "systems/SystemFixture.h"
+#include "systems/orbit/OrbitalView.h"
 
 using enum SpatialObjectType;
 
@@ -138,19 +139,23 @@ TEST(SystemScreen, OrbitingPaysFuelAndOxygenAndTheHullByTheBody) {
 TEST(SystemScreen, TappingTheOrbitedBodyEntersItAgainAtNoCost) {
     SystemFixture f;
     f.MakeStar(SolarSystemType::YellowDwarf, {GasPlanet});
+    auto& orbit = OrbitalView::Build(*f.view->GetNode().Parent());
     f.Open();
     f.Tap("Body 1");
     f.Tap("OrbitToSpatialObject");
     const int fuel = f.player().Fuel, oxygen = f.player().Oxygen, hull = f.player().Hull;
     ASSERT_LT(hull, 100);
+    // Back on the system screen, as its button brings the player.
+    orbit.GetNode().SetActive(false);
+    f.view->GetNode().SetActive(true);
+    View::Instance->CurrentView = f.view->GetNode();
     f.Reopen();
-    LogCapture log;
     f.Tap("Body 1");
     EXPECT_EQ(f.player().Fuel, fuel);
     EXPECT_EQ(f.player().Oxygen, oxygen);
     EXPECT_EQ(f.player().Hull, hull);
     EXPECT_FALSE(f.PopupShown()) << "no popup: the orbit is entered at once";
-    EXPECT_EQ(std::ranges::count_if(log.infos, [](auto& l) { return l.find("Orbit screen") != std::string::npos; }), 1);
+    EXPECT_EQ(View::Instance->CurrentView.Get(), &orbit.GetNode()) << "the gas giant's orbit is entered again";
 }
 
 TEST(SystemScreen, WithoutAWorkingReactorNothingIsPaid) {

@@ -73,7 +73,12 @@ nlohmann::json ReportScreen(Application& game) {
     answer["scene"] = world.SceneName();
     // A screen's node is named after its class.
     const bool inGame = world.SceneName() == Constant::GAME_SCENE && View::Instance;
-    answer["screen"] = inGame && View::Instance->CurrentView ? View::Instance->CurrentView->Name() : "";
+    // A screen made of sub-screens is reported by the one that is active.
+    const engine::Node* current = inGame ? View::Instance->CurrentView.Get() : nullptr;
+    if (current && !current->Get<Screen>())
+        for (const auto* child : current->Children())
+            if (child->ActiveSelf() && child->Get<Screen>()) current = child;
+    answer["screen"] = current ? current->Name() : "";
 
     auto popups = nlohmann::json::array();
     if (PopupManager::Instance)

@@ -16,6 +16,16 @@ void Slider::SetValue(float value, bool notify) {
     if (notify) onChange(value_);
 }
 
+void Slider::SetRange(float min, float max, bool notify) {
+    min_ = min;
+    max_ = max;
+    const float before = value_;
+    value_ = std::clamp(value_, std::min(min_, max_), std::max(min_, max_));
+    if (step_ > 0) value_ = std::min(max_, min_ + std::round((value_ - min_) / step_) * step_);
+    PlaceParts();
+    if (notify && value_ != before) onChange(value_);
+}
+
 void Slider::PlaceParts() {
     const float t = Fraction();
     if (auto* f = fill.Get()) f->SetAnchors({0, 0}, {t, 1});

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] float Fraction() const;
     /// Clamps and snaps; `notify` false changes it without running onChange.
     void SetValue(float value, bool notify = true);
+    /// New bounds, the value clamped and snapped into them; onChange runs when that moved it.
+    void SetRange(float min, float max, bool notify = true);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class PlanetTexture;
+
+/// The landing sceneries: one object template for each landing background that the planet looks name, a
+/// full-screen picture of the ground under its sky, named after the template without its "Surface." prefix.
+namespace sceneries {
+
+/// Registers a template for every landing background of the looks that none answers yet.
+void Register(const PlanetTexture& looks);
+
+} // namespace sceneries
+
+/// Crops its picture to the shape of its box, so that a full-screen picture covers any window from 4:3 to 21:9
+/// without stretching; the crop keeps the bottom, where the ground is.
+class CoverFit final : public engine::Component {
+protected:
+    void OnLateFrame() override;
+};
