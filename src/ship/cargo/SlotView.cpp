@@ -78,11 +78,12 @@ bool SlotView::TakesStacks() const {
 
 bool SlotView::Interactable() const { return !CargoHandling::Instance || CargoHandling::Instance->CanMove(); }
 
-void SlotView::OnClick(const PointerEvent& /*event*/) {
+void SlotView::OnClick(const PointerEvent& event) {
     if (!Interactable()) return;
     // A tap that lands before the grid has followed a new ship reaches no slot of the old one.
     if (auto* hands = CargoHandling::Instance.Get()) hands->FollowShip();
     if (!IsActive()) return;
+    Click = event;
     if (OnSlotClick)
         OnSlotClick(*this);
     else if (auto* hands = CargoHandling::Instance.Get())

@@ -28,6 +28,8 @@ public:
     engine::Ref<StackView> Stack;
     /// A tap on a slot holding a technology, a broken marker or nothing; without one of its own, the handling's.
     engine::Action<SlotView&> OnSlotClick;
+    /// The tap being answered while `OnSlotClick` runs: which button, and where.
+    engine::PointerEvent Click;
 
     void SetLight(Light light);
     [[nodiscard]] Light GetLight() const { return light_; }
