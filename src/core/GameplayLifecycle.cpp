@@ -26,6 +26,7 @@
 #include "screens/popup/PopupConfirm.h"
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
+#include "ship/SpaceShip.h"
 #include "story/gameover/GameOverView.h"
 
 using engine::Action;
@@ -107,8 +108,35 @@ bool GameplayManager::ShowGameOver() {
 }
 
 void GameplayManager::ShowGameOverView() {
+    // A cocoon aboard saves a ship lost to its gauges; an ending or giving up is meant, and goes on to its score.
+    const bool lostToAGauge = Player.GameOver == GameOverType::OutOfFuel ||
+                              Player.GameOver == GameOverType::OutOfOxygen ||
+                              Player.GameOver == GameOverType::OutOfHull;
+    if (lostToAGauge && !Player.IsGameOver && Player.GetCocoon() && RescueByCocoon()) return;
     Player.IsGameOver = true;
     EndRun();
+}
+
+bool GameplayManager::RescueByCocoon() {
+    const Data& catalogue = Player.Catalogue ? *Player.Catalogue : *Data::Instance;
+    auto ship = SpaceShip::OfType(SpaceShipType::Puce, catalogue);
+    if (!ship) {
+        engine::Log::Error("The catalogue has no ship for the cocoon to grow into");
+        return false;
+    }
+    // The old ship goes with its cargo, the cocoon and whatever was picked up in it; what the player knows stays.
+    SetSelectedResourceItem(nullptr);
+    CurrentEmptySlot = nullptr;
+    ship->CreateTechnologyItem(TechnologyType::SpaceFolder, 0);
+    ship->CreateTechnologyItem(TechnologyType::InterplanetaryReactor, 1);
+    Player.SetSpaceShip(std::move(ship));
+    Player.ComputeBonus();
+    Player.Fuel = Player.Oxygen = Player.Hull = 100;
+    SetGaugeValues(Player.Fuel, Player.Oxygen, Player.Hull);
+    Player.GameOver = GameOverType::None;
+    if (GalaxyView::Instance) GalaxyView::Instance->ShowShipMarker();
+    if (MainView::Instance) MainView::Instance->ShowSavedByCocoon();
+    return true;
 }
 
 void GameplayManager::GiveUp() {

@@ -166,6 +166,9 @@ private:
     engine::Routine RefreshLanguage();
     /// Enters the game-over screen, cloned for this end.
     void EndRun();
+    /// The cocoon aboard grows into a new ship, a Puce with a space folder and a reactor, and the run goes on with
+    /// full gauges. False when there is no such ship to grow.
+    bool RescueByCocoon();
     void ChangeGaugeValue(SpaceShipResourceType gauge, int total, int unit, bool canLeadToGameOver, int& value);
 
     [[nodiscard]] const ::SpaceShip& Ship() const;

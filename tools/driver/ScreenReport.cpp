@@ -56,6 +56,14 @@ nlohmann::json ReportRun(const Player& player) {
             } else if (const auto* technology = item->AsTechnology()) {
                 entry["Technology"] = std::string(NameOf(technology->Type()));
                 entry["IsWorking"] = technology->IsWorking;
+                // The synergy marks drawn on the slot: a wedge toward each neighbour that gives a bonus, and a ring
+                // while a neighbour takes one from it.
+                if (!technology->Synergy.empty()) {
+                    auto from = nlohmann::json::array();
+                    for (const auto& marker : technology->Synergy) from.push_back(marker.NeighbourSlot);
+                    entry["SynergyFrom"] = from;
+                }
+                if (technology->SynergyIconShown) entry["SynergyGiven"] = true;
             } else {
                 entry["IsBroken"] = true;
             }

@@ -152,9 +152,7 @@ void GalaxyView::LoadView() {
         LookAt(glm::vec2(CurrentStarPlace()), false);
     }
     _hadTelescope = telescope;
-    // The ship on the map is the one flown now: a take-over or a revival may have changed it.
-    if (ui.GalaxyStarShip && player.SpaceShip)
-        ui.GalaxyStarShip->texture = Texture::Load("Texture/Ships/" + NameOf(player.SpaceShip->Type) + ".png");
+    ShowShipMarker();
     if (_isInitialized) {
         OnScroll(nullptr);
         zoom_.StartHeight = zoom_.EndHeight; // a clamped height is taken without animation
@@ -224,6 +222,12 @@ Routine GalaxyView::ShowStars() {
 void GalaxyView::ShowRanges() { rangesShown_ = true; }
 
 void GalaxyView::HideRanges() { rangesShown_ = false; }
+
+void GalaxyView::ShowShipMarker() {
+    const ::Player& player = RunPlayer();
+    if (ui.GalaxyStarShip && player.SpaceShip)
+        ui.GalaxyStarShip->texture = Texture::Load("Texture/Ships/" + NameOf(player.SpaceShip->Type) + ".png");
+}
 
 void GalaxyView::UpdateRanges() {
     const ::Player& player = RunPlayer();

@@ -117,6 +117,8 @@ public:
     void ShowRanges();
     void HideRanges();
     void UpdateRanges();
+    /// The ship on the map is the one flown now: a take-over, a revival or a rescue may have changed it.
+    void ShowShipMarker();
 
     // Selection and travel (GalaxyViewTravel.cpp).
     void OnStarClick(Star& star);
