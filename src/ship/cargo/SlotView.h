@@ -33,6 +33,8 @@ public:
 
     void SetLight(Light light);
     [[nodiscard]] Light GetLight() const { return light_; }
+    /// The slot shows itself empty: its plus, or its crate where only cargo goes.
+    [[nodiscard]] bool ShowsEmpty() const { return showsEmpty_; }
     /// Draws the slot anew when what it holds, or its light, changed since it was last drawn.
     void Refresh();
     /// The centre of the slot and its side, in canvas units.
@@ -56,4 +58,5 @@ private:
     engine::Ref<engine::Node> content_;
     Light light_ = Light::None;
     std::string drawn_;
+    bool showsEmpty_ = false;
 };
