@@ -94,6 +94,9 @@ void SpaceShipView::Show() {
     if (ui.Models) ui.Models->SetActive(true);
     if (ui.ShipPanel) ui.ShipPanel->GetNode().SetActive(true);
     if (ui.Hands) ui.Hands->FeedShown = true;
+    // The cargo eased out under a find is handled again: the whole screen is always the player's to use.
+    if (ui.Cargo)
+        if (auto* group = ui.Cargo->Get<CanvasGroup>()) group->interactable = true;
     showSince_ = World::Current().Now() - kCargoSeconds; // the whole screen comes with the screen's own fade
 }
 
