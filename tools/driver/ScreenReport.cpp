@@ -91,7 +91,9 @@ nlohmann::json ReportScreen(Application& game) {
     auto popups = nlohmann::json::array();
     if (PopupManager::Instance)
         for (auto& ref : PopupManager::Instance->Popups)
-            if (ref && ref->IsVisible && !std::count(popups.begin(), popups.end(), ref->GetNode().Name()))
+            // A popup left shown on a screen that has been put away is not seen.
+            if (ref && ref->IsVisible && ref->GetNode().ActiveInTree() &&
+                !std::count(popups.begin(), popups.end(), ref->GetNode().Name()))
                 popups.push_back(ref->GetNode().Name());
     answer["popups"] = popups;
 
