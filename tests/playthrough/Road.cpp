@@ -41,15 +41,29 @@ nlohmann::json Road::Look() {
 
 bool Road::CanTap(const std::string& control) { return Has(Look()["controls"], control); }
 
-void Road::Tap(const std::string& control) {
+std::optional<glm::vec2> Road::Centre(const std::string& control) {
     const auto screen = Look();
     for (const auto& c : screen["controls"]) {
         if (c["name"] != control) continue;
         const auto& r = c["rect"];
-        driver_->Tap({r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() / 2});
-        return;
+        return glm::vec2{r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() / 2};
     }
     ADD_FAILURE() << "no tap reaches " << control << " on " << screen["screen"] << " " << screen["popups"].dump();
+    return std::nullopt;
+}
+
+void Road::Tap(const std::string& control) {
+    if (const auto at = Centre(control)) driver_->Tap(*at);
+}
+
+void Road::RightTap(const std::string& control) {
+    if (const auto at = Centre(control)) driver_->Tap(*at, true);
+}
+
+void Road::Drag(const std::string& from, const std::string& to) {
+    const auto start = Centre(from);
+    const auto end = Centre(to);
+    if (start && end) driver_->Drag(*start, *end);
 }
 
 bool Road::WaitForControl(const std::string& control, double seconds) {

@@ -36,6 +36,10 @@ public:
     /// Taps the centre of that control; fails the test when no tap would reach it now.
     void Tap(const std::string& control);
     bool CanTap(const std::string& control);
+    /// The same with the other button: a right click, or a long press on a touch screen.
+    void RightTap(const std::string& control);
+    /// Presses on one control, moves onto the other and lets go there, as a stack is dragged onto a gauge.
+    void Drag(const std::string& from, const std::string& to);
     /// As a player does: waits for the control to come, looks at it for a moment, then taps it.
     void Press(const std::string& control);
     /// Waits in steps of a tenth of a second until the control can be tapped, for at most that long.
@@ -69,6 +73,9 @@ public:
     void ToMap();
 
 private:
+    /// The centre of that control in pixels, when a tap would reach it now.
+    std::optional<glm::vec2> Centre(const std::string& control);
+
     std::filesystem::path home_;
     std::unique_ptr<PlaytestDriver> driver_;
     std::vector<std::string> errors_;
