@@ -256,7 +256,10 @@ void LandView::ApplyTakeOff(bool consumeResources) {
 }
 
 void LandView::GetArtifact() {
-    if (auto* popup = ui.PopupArtifact.Get(); popup && popup->IsVisible) popup->Hide();
+    auto* popup = ui.PopupArtifact.Get();
+    // A second press while the popup eases out is the same find: it teaches once.
+    if (popup && !popup->IsVisible) return;
+    if (popup) popup->Hide();
     if (!AdventureView::Instance) return;
     // An empty action, not none: with none the result screen would go on at the star, lifting the ship off free.
     AdventureView::Instance->ShowResultValues({Result{"learn", "rand", "rand", ""}}, Action<>(*this, [] {}));
