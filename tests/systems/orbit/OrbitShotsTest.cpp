@@ -44,6 +44,15 @@ void Back(BodyGame& game) {
     game->Wait(1.5);
 }
 
+// The ship holds no room for every technology at once: the ultraprobe takes the life seed and the drill's room for
+// the star.
+void ReadyForTheStar() {
+    BodyGame::TakeAway(T::LifeSeed);
+    BodyGame::TakeAway(T::Drill);
+    BodyGame::Give(T::Ultraprobe);
+    ASSERT_TRUE(BodyGame::player().HasWorkingTechnology(T::Ultraprobe));
+}
+
 // A gas giant, a rocky world with an artifact, a garden, a fuel station and a rocky world with an emissary; every
 // technology used around them, and Vexil for the seeds and the wormhole.
 void Furnish(BodyGame& game) {
@@ -57,9 +66,10 @@ void Furnish(BodyGame& game) {
     auto& emissary = game.AddPlanet(SpatialObjectType::TerrestrialPlanet, {{ResourceType::Iron, 30}}, 3);
     emissary.HasEmissary = true;
     BodyGame::player().AlienRacesIdDiscovered = {2};
-    for (auto t : {T::WormholeGenerator, T::DeathSeed, T::GeoScan, T::LifeSeed, T::HydrogenProbe, T::Ultraprobe,
-                   T::Drill})
+    for (auto t : {T::WormholeGenerator, T::DeathSeed, T::GeoScan, T::LifeSeed, T::HydrogenProbe, T::Drill}) {
         BodyGame::Give(t);
+        EXPECT_TRUE(BodyGame::player().HasWorkingTechnology(t)) << static_cast<int>(t);
+    }
     BodyGame::player().SpaceShip->AddResource(ResourceType::Vexil, 3);
 }
 } // namespace
@@ -153,8 +163,10 @@ TEST(BodyScreens, EachIsReachedWholeAndWithoutError) {
     walk.Check("station", "SpaceStationView");
     Back(game);
 
+    ReadyForTheStar();
     game.Orbit(0);
     walk.Check("orbit-star", "OrbitalViewStar");
+    EXPECT_TRUE(game.Has("ShowPopupProbe"));
     game->Tap("PlantDeathSeed");
     game->Wait(0.4);
     game->Tap("Confirm");
@@ -203,7 +215,9 @@ TEST(BodyScreens, FitFromFourByThreeToTwentyOneByNine) {
         game.Orbit(4);
         walk.Check("station", "SpaceStationView");
         Back(game);
+        ReadyForTheStar();
         game.Orbit(0);
         walk.Check("orbit-star", "OrbitalViewStar");
+        EXPECT_TRUE(game.Has("ShowPopupProbe"));
     }
 }
