@@ -119,12 +119,14 @@ void LandView::ShowEmissary() {
     auto* manager = Manager();
     const auto& discovered = manager->Player.AlienRacesIdDiscovered;
     Data* catalogue = Data::Instance.Get();
-    const bool meets = manager->ENABLENEWCONTENT && _planetInfo->HasEmissary && !discovered.empty() && catalogue;
+    bool meets = manager->ENABLENEWCONTENT && _planetInfo->HasEmissary && !discovered.empty() && catalogue;
+    const int alien =
+        meets ? discovered[static_cast<size_t>(Dice::Range(0, static_cast<int>(discovered.size())))] : -1;
+    // A people the catalogue does not know sends nobody: no empty portraits over the panel.
+    meets = meets && alien >= 0 && static_cast<size_t>(alien) < catalogue->AlienRaces.size();
     for (auto* portrait : {ui.AlienPortrait.Get(), ui.PlayerPortrait.Get()})
         if (portrait) portrait->GetNode().SetActive(meets);
     if (!meets) return;
-    const int alien = discovered[static_cast<size_t>(Dice::Range(0, static_cast<int>(discovered.size())))];
-    if (alien < 0 || static_cast<size_t>(alien) >= catalogue->AlienRaces.size()) return;
     _planetInfo->AlienId = alien;
     const AlienRace& race = catalogue->AlienRaces[static_cast<size_t>(alien)];
     ShowSprite(ui.AlienPortrait.Get(), race.Portrait);

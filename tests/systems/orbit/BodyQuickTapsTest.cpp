@@ -152,3 +152,33 @@ TEST(BodyQuickTaps, AnArtifactTakenTwiceIsLearntOnce) {
         EXPECT_TRUE(game.Has("ShowPopupTakeOff")) << "after the one result the panel is there";
     }
 }
+
+// Short of oxygen, the take-off's last chance is answered twice: lost, the take-off is paid once; won, it is free.
+TEST(BodyQuickTaps, ALastChanceAnsweredTwiceTakesOffOnce) {
+    for (const int chance : {0, 100})
+        for (const double gap : kGaps) {
+            SCOPED_TRACE(testing::Message() << "chance " << chance << ", gap " << gap);
+            BodyGame game;
+            game.ClearSystem();
+            game.AddPlanet(SpatialObjectType::TerrestrialPlanet);
+            game.Orbit(1);
+            game->Tap("ShowPopupLand");
+            game->Wait(0.5);
+            game->Tap("Land");
+            game->Wait(1.5);
+            ASSERT_EQ(game.Screen(), "LandView");
+            auto& player = BodyGame::player();
+            player.Oxygen = 1;
+            player.LastChance = chance;
+            const int fuel = player.Fuel;
+            const int leaveFuel = GameplayManager::Instance->ComputeFuelConsumptionLeaveRocky();
+            game->Tap("ShowPopupTakeOff");
+            game->Wait(0.5);
+            game->Tap("TakeOff");
+            game->Wait(0.5);
+            ASSERT_TRUE(game.PopupShown("PopupLastChance"));
+            TapTwice(game, "OkPopupLastChance", gap);
+            game->Wait(0.5);
+            EXPECT_EQ(player.Fuel, chance == 100 ? fuel : fuel - leaveFuel);
+        }
+}
