@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,4 +149,26 @@ TEST(ShippedTexts, NameAndDescribeEveryResourceAndHoldTheMenuLabels) {
     for (const char* key :
          {"confirmationText", "confirmQuit", "continue", "newGame", "quickGame", "options", "quit", "version"})
         EXPECT_FALSE(interface.value(key, nlohmann::json::object()).value("desc", "").empty()) << key;
+}
+
+// A key written twice in a shipped text file is a quiet loss: the parser keeps one of the two texts and drops the
+// other, so two screens that meant different words read the same. Files that are lists of entries have no keys
+// at their top to repeat.
+TEST(ShippedTexts, NoFileWritesAKeyTwice) {
+    for (const auto* file :
+         {"Text/en/interface.json", "Text/en/resource.json", "Text/en/technology.json", "Text/en/word.json"}) {
+        const auto text = engine::Assets::ReadText(file);
+        ASSERT_TRUE(text) << file;
+        std::set<std::string> seen;
+        std::vector<std::string> twice;
+        const auto parsed =
+            nlohmann::json::parse(*text, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& key) {
+                if (depth == 1 && event == nlohmann::json::parse_event_t::key &&
+                    !seen.insert(key.get<std::string>()).second)
+                    twice.push_back(key.get<std::string>());
+                return true;
+            });
+        EXPECT_TRUE(parsed.is_object()) << file;
+        EXPECT_TRUE(twice.empty()) << file << " writes twice: " << testing::PrintToString(twice);
+    }
 }

@@ -1,6 +1,8 @@
 // The child that times frames on each screen there is: the splash for as long as it lasts, then the title screen,
 // then the title screen under its quit confirmation, opened by a tap on the Quit button the way a mouse would;
-// then a quick game: the map, the map with a star's popup, the star system and the system with a body's popup.
+// then a quick game: the map, the map with a star's popup, the star system and the system with a body's popup, the
+// ship screen and its technology list, the station of the first star; then a trip to a star with a gas giant and a
+// rocky planet, their orbits, the find of a probe, the surface; and last the game-over screen of a run given up.
 
 #include <chrono>
 #include <functional>
@@ -20,6 +22,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr int kLongestSplash = 60 * 60;
+// Its first star has a station; "Star 1" is in reach, with a gas giant and a rocky planet.
+constexpr uint64_t kWalkSeed = 1;
+constexpr const char* kTripStar = "Star 1";
 
 // A frame as the player gets it: the step, the drawing and the swap, until the driver has finished, in wall
 // milliseconds. Game time advances by a fixed 1/60 s, so every run sees the same frames.
@@ -62,6 +67,8 @@ bool TapControl(const std::string& name, const std::function<void()>& frame) {
     return true;
 }
 
+bool Reachable(const std::string& name) { return FindControl(engine::ui::ReachableControls(), name) != nullptr; }
+
 // The first reachable control whose name starts so, other than `except`.
 std::string FirstControlStarting(const std::string& prefix, const std::string& except = {}) {
     for (auto& control : engine::ui::ReachableControls()) {
@@ -78,7 +85,10 @@ int WalkScreens(int fd, int frames) {
     if (!platform) return 1;
     // Frames are timed for their work; waiting for a display's refresh would hide it.
     SDL_GL_SetSwapInterval(0);
-    Application game(*platform, {});
+    // A pinned seed, so that the walk meets the same bodies on every machine.
+    Application::Options options;
+    options.seed = kWalkSeed;
+    Application game(*platform, options);
     auto& world = game.World();
     auto frame = [&] { return TimedFrame(*platform, world); };
     auto settleThenTime = [&](int count, const std::function<bool()>& stillThere) {
@@ -146,6 +156,55 @@ int WalkScreens(int fd, int frames) {
     const std::string body = FirstControlStarting("Body ", "Body 0");
     const bool bodyTapped = TapControl(body.empty() ? "Body 0" : body, frame);
     timed("Star system + body popup", bodyTapped, "no body to tap");
+    TapControl("Close", frame);
+    for (int i = 0; i < 30; ++i) frame();
+
+    auto wait = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) frame();
+    };
+    // Taps a control and lets the screen it opens come in.
+    auto go = [&](const std::string& name, double seconds = 1.5) {
+        const bool tapped = TapControl(name, frame);
+        wait(seconds);
+        return tapped;
+    };
+    // From the system screen: the body's popup, then its orbit.
+    auto orbit = [&](const std::string& body) { return go(body, 0.5) && go("OrbitToSpatialObject", 2); };
+
+    timed("Ship screen", go("ShowSpaceShipView"), "the ship button did not answer");
+    timed("Ship screen + technology list", go("ShowPopupNoBuildOptions", 1), "no technology list");
+    go("Hide", 0.5);
+    go("ShowSolarSystemView");
+    timed("Station", orbit("Body 1") && Reachable("DeliverRessource"), "the first star's station was not reached");
+
+    // The trip: the events of the arrival answered with their first answer, until the system or map settles.
+    go("ShowGalaxyView", 2);
+    bool arrived = go(kTripStar, 0.5) && go("AbstractTravelToSelectesStar", 0.5);
+    static const char* kOnwards[] = {
+        "ChooseAction 0", "CloseAdventure", "ShowResultValues", "HideResultValues", "NextMessage", "HidePopup", "Hide"};
+    for (int step = 0; arrived && step < 200; ++step) {
+        wait(0.2);
+        if (Reachable("ShowPausePanel") && (Reachable("ShowGalaxyView") || Reachable("ShowSolarSystemView")) &&
+            !Reachable("CloseAdventure") && !Reachable("HideResultValues") && !Reachable("HidePopup"))
+            break;
+        for (const char* onwards : kOnwards)
+            if (TapControl(onwards, frame)) break;
+    }
+    if (arrived && !Reachable("ShowGalaxyView")) arrived = go("ShowSolarSystemView");
+    arrived = arrived && Reachable("Body 1");
+    timed("Gas giant orbit", arrived && orbit("Body 1") && Reachable("ShowPopupProbe"), "no gas giant reached");
+    const bool found = go("ShowPopupProbe", 0.5) && go("LaunchProbe", 2) && !Reachable("HideResultValues") &&
+                       Reachable("HideResourceFoundView");
+    timed("Found screen over the orbit", found, "the probe found nothing to show");
+    go("HideResourceFoundView", 2);
+    go("ShowSolarSystemView");
+    timed("Rocky planet orbit", orbit("Body 2") && Reachable("ShowPopupLand"), "no rocky planet reached");
+    const bool landed = go("ShowPopupLand", 0.5) && go("Land", 2.5) && Reachable("ShowPopupTakeOff");
+    timed("Surface", landed, "the landing did not reach the surface");
+
+    // Given up: the pause panel's road to the end of a run.
+    const bool ended = go("ShowPausePanel", 0.5) && go("GiveUp", 0.5) && go("Confirm", 3) && Reachable("Restart");
+    timed("Game over", ended, "giving up did not reach the game-over screen");
 
     const auto size = platform->WindowSize();
     ReportToParent(fd, {{"screens", screens}, {"window", {size.x, size.y}}});

@@ -23,6 +23,7 @@
 #include "screens/sound/SoundReference.h"
 #include "screens/view/View.h"
 #include "ship/screen/SpaceShipView.h"
+#include "ship/technology/TechnologyScreens.h"
 #include "story/AdventureView.h"
 #include "story/AlienDictionnary.h"
 #include "story/gameover/GameOverView.h"
@@ -80,6 +81,7 @@ void BuildGameScene(Node& root) {
     BuildBodyScreens(canvas);
     SpaceShipView::Build(canvas);
     ResourceFoundView::Build(canvas);
+    BuildTechnologyScreens(canvas);
     GameOverView::RegisterTemplate();
 
     view.ModalPanelPopup = kit::ModalBackdrop(canvas);

@@ -13,6 +13,7 @@ class Image;
 class Sprite;
 } // namespace engine
 class ColorCorrectionEffect;
+class ContextualMenu;
 class FadeToBlack;
 class GalaxyView;
 class Gauge;
@@ -20,6 +21,9 @@ class MainView;
 class Panel;
 class Popup;
 class PopupConfirm;
+class PopupRepairSlot;
+class PopupTechnology;
+class PopupTechnologyOptions;
 class ResourceReferenceTemplate;
 class UnlockedShipIndicator;
 class ViewConfiguration;
@@ -64,6 +68,13 @@ public:
     engine::Ref<::Popup> Popup;
     engine::Ref<engine::Node> Endings;
     bool IsMainMenu = false;
+
+    // The technologies: the build list, the detail popup, the broken-slot popup, and the right-click menus of a
+    // stack and of a technology.
+    engine::Ref<::PopupTechnology> PopupTechnology;
+    engine::Ref<::PopupTechnologyOptions> PopupTechnologyOptions;
+    engine::Ref<::PopupRepairSlot> PopupRepairSlot;
+    engine::Ref<ContextualMenu> ContextuelResourceMenu, ContextuelTechnologyMenu;
 
     engine::Ref<engine::Node> PreviousView, CurrentView;
     engine::Ref<ViewConfiguration> CurrentViewConfiguration, PreviousViewConfiguration;

@@ -78,11 +78,12 @@ bool SlotView::TakesStacks() const {
 
 bool SlotView::Interactable() const { return !CargoHandling::Instance || CargoHandling::Instance->CanMove(); }
 
-void SlotView::OnClick(const PointerEvent& /*event*/) {
+void SlotView::OnClick(const PointerEvent& event) {
     if (!Interactable()) return;
     // A tap that lands before the grid has followed a new ship reaches no slot of the old one.
     if (auto* hands = CargoHandling::Instance.Get()) hands->FollowShip();
     if (!IsActive()) return;
+    Click = event;
     if (OnSlotClick)
         OnSlotClick(*this);
     else if (auto* hands = CargoHandling::Instance.Get())
@@ -99,6 +100,8 @@ std::string SlotView::Signature() const {
     std::string s = std::to_string(static_cast<int>(light_));
     const SlotItem* item = Slot ? Slot->Item() : nullptr;
     if (Slot && Slot->IsBroken) s += "B";
+    // The empty slot's mark goes under a stack and comes back when the stack leaves.
+    if (item && item->AsResource()) s += "S";
     if (const auto* technology = item ? item->AsTechnology() : nullptr) {
         s += "T" + std::to_string(static_cast<int>(technology->Type())) + (technology->IsWorking ? "w" : "x");
         s += technology->SynergyIconShown ? "s" : "";
@@ -138,7 +141,8 @@ void SlotView::Draw() {
 
     Shape& marks = *marks_;
     marks.Clear();
-    if (!item && !broken) {
+    showsEmpty_ = !item && !broken;
+    if (showsEmpty_) {
         // An empty slot: a plus where a technology may be built, a small crate where only cargo goes.
         const Color quiet = theme::QuietInk.WithAlpha(0.3F);
         if (!Slot->IsNonConstructibleSlot) {

@@ -28,9 +28,13 @@ public:
     engine::Ref<StackView> Stack;
     /// A tap on a slot holding a technology, a broken marker or nothing; without one of its own, the handling's.
     engine::Action<SlotView&> OnSlotClick;
+    /// The tap being answered while `OnSlotClick` runs: which button, and where.
+    engine::PointerEvent Click;
 
     void SetLight(Light light);
     [[nodiscard]] Light GetLight() const { return light_; }
+    /// The slot shows itself empty: its plus, or its crate where only cargo goes.
+    [[nodiscard]] bool ShowsEmpty() const { return showsEmpty_; }
     /// Draws the slot anew when what it holds, or its light, changed since it was last drawn.
     void Refresh();
     /// The centre of the slot and its side, in canvas units.
@@ -54,4 +58,5 @@ private:
     engine::Ref<engine::Node> content_;
     Light light_ = Light::None;
     std::string drawn_;
+    bool showsEmpty_ = false;
 };

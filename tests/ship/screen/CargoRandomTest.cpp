@@ -9,12 +9,14 @@
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
 #include "ship/screen/ShipScreenGame.h"
+#include "ship/technology/ContextualMenu.h"
 #include "systems/found/ResourceFoundView.h"
 
 // A long seeded walk of drags, taps, right taps, popup buttons, feeds, cut-short drags and, on the found screen,
-// drags between the two grids, the take-all button and the Shift shortcut. After every step each ton is
-// accounted for (in the hold, in the find, fed or jettisoned), every stack has one view in its own slot, and once
-// no popup stands, handling is unlocked.
+// drags between the two grids, the take-all button and the Shift shortcut; a right tap opens the stack menu, whose
+// buttons or a press outside it come next. After every step each ton is accounted for (in the hold, in the find,
+// fed or jettisoned), every stack has one view in its own slot, and once no popup or menu stands, handling is
+// unlocked.
 namespace {
 
 constexpr int kGauge = 10;
@@ -52,6 +54,11 @@ struct Walk {
     }
     const std::string& Any(const std::vector<std::string>& names) {
         return names[static_cast<size_t>(Pick(static_cast<int>(names.size())))];
+    }
+
+    static bool MenuOpen() {
+        auto* view = View::Instance.Get();
+        return view && view->ContextuelResourceMenu && view->ContextuelResourceMenu->IsVisible;
     }
 
     int FoundTons() {
@@ -106,6 +113,14 @@ struct Walk {
             g.driver().Tap(controls[button]);
             return;
         }
+        if (MenuOpen()) {
+            const auto buttons = Named({"UseForFuel", "UseForOxygen", "UseForHull", "SendToCargo", "ShowPopupSplit"});
+            if (buttons.empty() || Pick(4) == 0)
+                g.driver().Tap({4, 716}); // a press outside closes it
+            else
+                g.driver().Tap(controls[Any(buttons)]);
+            return;
+        }
         const auto stacks = Named({"Stack ", "Other Stack "});
         if (stacks.empty()) return;
         const glm::vec2 from = controls[Any(stacks)];
@@ -158,7 +173,7 @@ struct Walk {
         for (auto* view : hands->Views())
             if (view->GetState() == StackView::State::Resting && view->Home) ++resting[view->Home.Get()];
         for (auto [slot, count] : resting) ASSERT_EQ(count, 1) << when << ": two stacks rest in one slot";
-        if (g.game->Look()["popups"].empty()) {
+        if (g.game->Look()["popups"].empty() && !MenuOpen()) {
             ASSERT_TRUE(g.view().CanMoveResourceItem()) << when << ": handling left locked";
             g.ExpectViewsFollowTheModel(when);
             ASSERT_FALSE(testing::Test::HasFailure()) << when;

@@ -110,6 +110,8 @@ public:
             for (auto* slot : grid->Slots()) {
                 SlotItem* item = slot->Slot->Item();
                 if (item && item->AsResource()) shown.push_back(item->AsResource());
+                EXPECT_EQ(slot->ShowsEmpty(), !item && !slot->Slot->IsBroken)
+                    << when << ": the mark of slot " << slot->Slot->Index;
             }
         for (const ResourceItem* stack : shown) {
             int views = 0;
