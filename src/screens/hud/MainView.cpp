@@ -38,6 +38,17 @@ bool Leads(const Ref<ViewConfiguration>& screen) { return static_cast<bool>(scre
 
 // The map's scroll to a star: the pause panel would cover where the player is being taken.
 bool MapScrolling() { return GalaxyView::Instance && GalaxyView::Instance->StartTimeScrollingToStar != -1; }
+// The screens of a run that is over, the game-over screen and the ship's score page after it: nothing is left to
+// pause there, and the pause button stays away.
+bool EndShown() {
+    auto* view = View::Instance.Get();
+    auto* manager = GameplayManager::Instance.Get();
+    if (!view || !manager || manager->Player.GameOver == GameOverType::None) return false;
+    const ViewConfiguration* current = view->CurrentViewConfiguration.Get();
+    if (!current) return false;
+    if (current == view->SpaceShipScreen.Get()) return true;
+    return view->Endings && current->GetNode().IsDescendantOf(*view->Endings);
+}
 } // namespace
 
 void MainView::OnEnable() {
@@ -60,7 +71,7 @@ void MainView::OnFirstFrame() {
 
 void MainView::OnFrame() {
     const bool scrolling = MapScrolling();
-    if (ui.PauseButton) ui.PauseButton->SetActive(!scrolling);
+    if (ui.PauseButton) ui.PauseButton->SetActive(!scrolling && !EndShown());
     // A popup that the same Escape closes still lies under the backdrop this frame: the key was its.
     const bool popupOpen = PopupManager::Instance && PopupManager::Instance->HoldsModalPopup();
     const bool pauseShown = ui.PausePanel && ui.PausePanel->IsVisible;

@@ -30,6 +30,15 @@ bool ShiftHeld() {
     return buttons.GetKey("Left Shift") || buttons.GetKey("Right Shift");
 }
 
+// Whether a stack's round reach, around `at`, touches the box.
+bool Touches(const Rect& box, glm::vec2 at, float radius) {
+    const glm::vec2 nearest{std::clamp(at.x, box.x, box.x + box.w), std::clamp(at.y, box.y, box.y + box.h)};
+    return glm::length(nearest - at) <= radius;
+}
+
+// How far around its centre a handled stack reaches for a slot or an area.
+float ReachOf(const StackView& stack) { return stack.Home ? stack.Home->Side() * 0.3F : 30; }
+
 } // namespace
 
 void CargoHandling::OnEnable() {
@@ -119,8 +128,9 @@ void CargoHandling::Press(StackView& stack, const PointerEvent& event) {
     // One stack at a time: a second finger, or a press during a lift, is not a new lift.
     if (selected_) return;
     if (stack.GetState() != StackView::State::Resting || !stack.Item) return;
+    // Shift sends a stack of the other grid (a find, a derelict's hold) aboard the player's ship in one press.
     CargoGrid* grid = GridOf(stack);
-    if (ShiftHeld() && grid && !grid->IsShip) {
+    if (ShiftHeld() && grid && grid != ShipGrid.Get()) {
         if (CanMove()) SendToCargo(stack);
         return;
     }
@@ -143,7 +153,7 @@ void CargoHandling::Drag(StackView& stack, const PointerEvent& event) {
         !CanMove())
         return;
     stack.MoveTo(event.position);
-    stack.ShowDropIcon(!InTutorial() && !InsideZones(event.position));
+    stack.ShowDropIcon(!InTutorial() && !InsideZones(event.position, ReachOf(stack)));
     LightTargets(&stack);
 }
 
@@ -219,13 +229,10 @@ void CargoHandling::PutDown(StackView& stack, Target target) {
 
 CargoHandling::Target CargoHandling::FindTarget(const StackView& stack) const {
     const glm::vec2 at = stack.Center();
-    const float radius = stack.Home ? stack.Home->Side() * 0.3F : 30;
+    const float radius = ReachOf(stack);
     Target best;
     float bestDistance = 1e9F;
-    auto overlaps = [&](const Rect& box) {
-        const glm::vec2 nearest{std::clamp(at.x, box.x, box.x + box.w), std::clamp(at.y, box.y, box.y + box.h)};
-        return glm::length(nearest - at) <= radius;
-    };
+    auto overlaps = [&](const Rect& box) { return Touches(box, at, radius); };
     for (CargoGrid* grid : Grids())
         for (SlotView* slot : grid->Slots()) {
             const Rect box = RectOf(slot->GetNode()).GetRect();
@@ -246,10 +253,11 @@ CargoHandling::Target CargoHandling::FindTarget(const StackView& stack) const {
     return best;
 }
 
-bool CargoHandling::InsideZones(glm::vec2 point) const {
+bool CargoHandling::InsideZones(glm::vec2 point, float radius) const {
+    // A stack that still touches an area where it stays aboard is not offered for jettison.
     if (Zones.empty()) return true;
     for (const auto& zone : Zones)
-        if (zone && zone->GetNode().ActiveInTree() && zone->GetRect().Contains(point)) return true;
+        if (zone && zone->GetNode().ActiveInTree() && Touches(zone->GetRect(), point, radius)) return true;
     return false;
 }
 

@@ -120,7 +120,7 @@ private:
         FeedSlot* feed = nullptr;
     };
     [[nodiscard]] Target FindTarget(const StackView& stack) const;
-    [[nodiscard]] bool InsideZones(glm::vec2 point) const;
+    [[nodiscard]] bool InsideZones(glm::vec2 point, float radius) const;
     [[nodiscard]] SpaceShip* PlayerShip() const;
     [[nodiscard]] bool InTutorial() const;
     void Select(StackView* stack);

@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "galaxy/map/GalaxyView.h"
+#include "galaxy/map/RouteDots.h"
 #include "screens/LanguageDictionary.h"
 #include "screens/hud/MainView.h"
 #include "screens/view/View.h"
@@ -82,8 +84,22 @@ void SpaceShipView::LoadView() {
     Show();
     ShowBack(FromBackButtonScreen());
     auto* manager = Manager();
+    if (manager && manager->Player.GameOver != GameOverType::None) {
+        ShowScorePage();
+        return;
+    }
+    LeaveScorePage();
+}
+
+void SpaceShipView::LeaveScorePage() {
+    // A run's screen again after a score page: the ship's tools come back, and so does handling.
+    if (!scorePage_) return;
     scorePage_ = false;
-    if (manager && manager->Player.GameOver != GameOverType::None) ShowScorePage();
+    if (ui.ScoreBlock) ui.ScoreBlock->SetActive(false);
+    if (ui.ButtonTechnology) ui.ButtonTechnology->GetNode().SetActive(true);
+    if (ui.Maintenance) ui.Maintenance->SetActive(true);
+    SetCanMoveResourceItem(true);
+    arrangedWidth_ = -1;
 }
 
 void SpaceShipView::Show() {
@@ -93,10 +109,9 @@ void SpaceShipView::Show() {
     if (_currentSpaceShip == nullptr || !ui.Grid || ui.Grid->Holder() != _currentSpaceShip) TakeShip();
     if (ui.Models) ui.Models->SetActive(true);
     if (ui.ShipPanel) ui.ShipPanel->GetNode().SetActive(true);
-    if (ui.Hands) ui.Hands->FeedShown = true;
-    // The cargo eased out under a find is handled again: the whole screen is always the player's to use.
-    if (ui.Cargo)
-        if (auto* group = ui.Cargo->Get<CanvasGroup>()) group->interactable = true;
+    if (ui.Hands) ui.Hands->FeedShown = !scorePage_;
+    SetCargoInteractable(true);
+    arrangedWidth_ = -1;
     showSince_ = World::Current().Now() - kCargoSeconds; // the whole screen comes with the screen's own fade
 }
 
@@ -117,7 +132,7 @@ void SpaceShipView::ShowOnlyCargoWithAnimation() {
 void SpaceShipView::ShowOnlyCargo() {
     hideTimer_.Cancel();
     onlyCargo_ = true;
-    scorePage_ = false;
+    LeaveScorePage();
     GetNode().SetActive(true);
     TakeShip();
     if (ui.Models) ui.Models->SetActive(false);
@@ -125,16 +140,19 @@ void SpaceShipView::ShowOnlyCargo() {
     if (ui.ScoreBlock) ui.ScoreBlock->SetActive(false);
     if (ui.BackButton) ui.BackButton->GetNode().SetActive(false);
     if (ui.Hands) ui.Hands->FeedShown = false;
+    SetCargoInteractable(true);
+}
+
+void SpaceShipView::SetCargoInteractable(bool interactable) {
     if (ui.Cargo)
-        if (auto* group = ui.Cargo->Get<CanvasGroup>()) group->interactable = true;
+        if (auto* group = ui.Cargo->Get<CanvasGroup>()) group->interactable = interactable;
 }
 
 void SpaceShipView::HideCargo() {
     if (ui.Hands) ui.Hands->CancelAll();
     showSince_ = -1;
     hideSince_ = World::Current().Now();
-    if (ui.Cargo)
-        if (auto* group = ui.Cargo->Get<CanvasGroup>()) group->interactable = false;
+    SetCargoInteractable(false);
     hideTimer_.Cancel();
     hideTimer_ = After(kHideDelay, Action<>(*this, [this] { HideSpaceShipView(); }));
 }
@@ -183,8 +201,19 @@ void SpaceShipView::ShowScorePage() {
     if (ui.Hands) ui.Hands->FeedShown = false;
     SetCanMoveResourceItem(false);
     MainView::ChangeButtonState(ui.BackButton.Get(), true);
+    HideGalaxyLayers();
     arrangedWidth_ = -1;
     Arrange();
+}
+
+void SpaceShipView::HideGalaxyLayers() {
+    // The run is over: nothing of the map may show through or answer a tap beneath the score.
+    auto* map = GalaxyView::Instance.Get();
+    if (!map) return;
+    for (Node* layer : {map->ui.GalaxyStars.Get(), map->ui.GalaxyMoveable.Get(), map->ui.GalaxyObjectives.Get(),
+                        map->ui.GalaxyInput.Get(), map->ui.GalaxyArrows.Get()})
+        if (layer) layer->SetActive(false);
+    if (map->ui.GalaxyDots) map->ui.GalaxyDots->GetNode().SetActive(false);
 }
 
 void SpaceShipView::BackToPreviousView() {
@@ -284,19 +313,31 @@ void SpaceShipView::Arrange() {
                                                                          : _currentSpaceShip->CargoScaleMobile)
                                                            : _currentSpaceShip->CargoScalePC)
                             : 1.0F;
+    using shiplayout::Arrangement;
     const auto layout = shiplayout::Compute(canvas.w, scale);
-    const glm::vec2 size = ui.Grid->Fit(layout.cargoGridBox, layout.maxCell);
+    Arrangement arrangement = onlyCargo_ ? Arrangement::OnlyCargo : Arrangement::Above;
+    if (!onlyCargo_) {
+        // The picture goes beside the cargo where that leaves the grid's cells no smaller than beneath it.
+        ui.Grid->Fit(shiplayout::CargoGridBox(layout, Arrangement::Beside), layout.maxCell);
+        const float beside = ui.Grid->Cell();
+        ui.Grid->Fit(shiplayout::CargoGridBox(layout, Arrangement::Above), layout.maxCell);
+        if (beside >= ui.Grid->Cell()) arrangement = Arrangement::Beside;
+    }
+    const glm::vec2 size = ui.Grid->Fit(shiplayout::CargoGridBox(layout, arrangement), layout.maxCell);
     const glm::vec2 panel = size + glm::vec2{2 * shiplayout::CargoPadding, 2 * shiplayout::CargoPadding};
-    const float left = layout.left.x + (layout.left.w - panel.x) / 2 + cargoSlide_;
-    const float top = layout.left.y + layout.left.h - panel.y;
-    cargo->Pin(Anchor::TopLeft, {left, top}, panel);
+    const Texture* picture = ui.ShipPicture ? ui.ShipPicture->texture.get() : nullptr;
+    const float aspect = picture && picture->Height() > 0
+                             ? static_cast<float>(picture->Width()) / static_cast<float>(picture->Height())
+                             : 2.0F;
+    const auto placed = shiplayout::Place(layout, panel, aspect, arrangement);
+    cargo->Pin(Anchor::TopLeft, {placed.cargo.x + cargoSlide_, placed.cargo.y}, panel);
     RectOf(ui.Grid->GetNode())
         .SetPivot({0, 0})
         .SetAnchors({0, 0}, {0, 0})
         .SetPosition({shiplayout::CargoPadding, shiplayout::CargoPadding});
-    if (auto* models = ui.Models.Get())
-        RectOf(*models).Pin(Anchor::TopLeft, {layout.left.x, layout.left.y},
-                            {layout.left.w, std::max(120.0F, top - layout.left.y - 16)});
+    if (auto* models = ui.Models.Get(); models && !onlyCargo_)
+        RectOf(*models).Pin(Anchor::TopLeft, {placed.picture.x, placed.picture.y},
+                            {placed.picture.w, placed.picture.h});
     if (auto* panelRect = ui.ShipPanel.Get())
         panelRect->Pin(Anchor::TopLeft, {layout.right.x, layout.right.y}, {layout.right.w, layout.right.h});
 }

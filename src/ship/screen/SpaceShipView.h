@@ -110,6 +110,9 @@ private:
     void Arrange();
     void ShowBack(bool fromBackScreen);
     void ShowScorePage();
+    void LeaveScorePage();
+    void HideGalaxyLayers();
+    void SetCargoInteractable(bool interactable);
     void ApplyLock(bool canMove);
     [[nodiscard]] bool FromBackButtonScreen() const;
     [[nodiscard]] bool HasSelection() const;

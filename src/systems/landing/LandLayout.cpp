@@ -41,7 +41,7 @@ Node& Frame(Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 p
 }
 
 void TakeOffPopup(Node& canvas, LandView& view) {
-    constexpr glm::vec2 kSize{600, 320};
+    constexpr glm::vec2 kSize{640, 320};
     auto& popup = kit::AddPopup<Popup>(canvas, "PopupTakeOff", kSize);
     Node& panel = *popup.GetNode().FindChild("Panel");
     auto& title = kit::Label(panel, "Title", "takeOffTitle", theme::HeadingSize, kit::Face::Title, theme::Amber);
@@ -59,12 +59,13 @@ void TakeOffPopup(Node& canvas, LandView& view) {
         shape.raycastTarget = false;
         draw(shape);
         auto& value = kit::Caption(foot.GetNode(), name, "", 32, kit::Face::Title);
-        value.Box().Pin(Anchor::Right, {x + 62, 0}, {56, 44});
+        value.Box().Pin(Anchor::Right, {x + 50, 0}, {44, 44});
         value.SetAlign(HAlign::Left, VAlign::Middle).SetWrap(false);
         return value;
     };
-    view.ui.FuelText = cost("FuelText", -300, icons::Fuel);
-    view.ui.OxygenText = cost("OxygenText", -214, icons::Oxygen);
+    // The two costs stand apart from each other and from the button, with room for two figures each.
+    view.ui.FuelText = cost("FuelText", -340, icons::Fuel);
+    view.ui.OxygenText = cost("OxygenText", -250, icons::Oxygen);
     auto& go = kit::PrimaryButton(foot.GetNode(), "TakeOff", "takeOff", HANDLER(view, TakeOff));
     RectOf(go.GetNode()).Pin(Anchor::Right, {0, 0}, {180, theme::ButtonHeight});
     popup.EscapeButton = cancel;

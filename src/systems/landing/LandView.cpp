@@ -119,12 +119,14 @@ void LandView::ShowEmissary() {
     auto* manager = Manager();
     const auto& discovered = manager->Player.AlienRacesIdDiscovered;
     Data* catalogue = Data::Instance.Get();
-    const bool meets = manager->ENABLENEWCONTENT && _planetInfo->HasEmissary && !discovered.empty() && catalogue;
+    bool meets = manager->ENABLENEWCONTENT && _planetInfo->HasEmissary && !discovered.empty() && catalogue;
+    const int alien =
+        meets ? discovered[static_cast<size_t>(Dice::Range(0, static_cast<int>(discovered.size())))] : -1;
+    // A people the catalogue does not know sends nobody: no empty portraits over the panel.
+    meets = meets && alien >= 0 && static_cast<size_t>(alien) < catalogue->AlienRaces.size();
     for (auto* portrait : {ui.AlienPortrait.Get(), ui.PlayerPortrait.Get()})
         if (portrait) portrait->GetNode().SetActive(meets);
     if (!meets) return;
-    const int alien = discovered[static_cast<size_t>(Dice::Range(0, static_cast<int>(discovered.size())))];
-    if (alien < 0 || static_cast<size_t>(alien) >= catalogue->AlienRaces.size()) return;
     _planetInfo->AlienId = alien;
     const AlienRace& race = catalogue->AlienRaces[static_cast<size_t>(alien)];
     ShowSprite(ui.AlienPortrait.Get(), race.Portrait);
@@ -256,7 +258,10 @@ void LandView::ApplyTakeOff(bool consumeResources) {
 }
 
 void LandView::GetArtifact() {
-    if (auto* popup = ui.PopupArtifact.Get(); popup && popup->IsVisible) popup->Hide();
+    auto* popup = ui.PopupArtifact.Get();
+    // A second press while the popup eases out is the same find: it teaches once.
+    if (popup && !popup->IsVisible) return;
+    if (popup) popup->Hide();
     if (!AdventureView::Instance) return;
     // An empty action, not none: with none the result screen would go on at the star, lifting the ship off free.
     AdventureView::Instance->ShowResultValues({Result{"learn", "rand", "rand", ""}}, Action<>(*this, [] {}));

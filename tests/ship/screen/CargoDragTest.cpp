@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/GameplayScreens.h"
+#include "engine/ui/RectTransform.h"
 #include "ship/screen/ShipScreenGame.h"
 
 namespace {
@@ -162,4 +164,56 @@ TEST(CargoDrag, TheSplitPopupMovesATonAtATimeAndKeepsATonEachSide) {
     EXPECT_EQ(g.ship().FindSlot(0)->Item()->AsResource()->Tons, 6);
     EXPECT_TRUE(g.view().CanMoveResourceItem());
     g.ExpectViewsFollowTheModel("after the split");
+}
+
+namespace {
+struct Reported final : AchievementReporter {
+    std::vector<AchievementType> unlocked;
+    void UnlockAchievement(AchievementType achievement) override { unlocked.push_back(achievement); }
+};
+} // namespace
+
+// Jettisoning people of our own kind is remembered; any other cargo is not.
+TEST(CargoDrag, JettisoningHumansUnlocksItsAchievementAndNothingElseDoes) {
+    for (const auto type : {ResourceType::Human, ResourceType::Iron, ResourceType::Alien}) {
+        ShipScreenGame g;
+        Reported reported;
+        auto* before = GameplayManager::Instance->Achievements;
+        GameplayManager::Instance->Achievements = &reported;
+        g.Open();
+        g.Lay({{0, type, type == ResourceType::Alien ? 1 : 3, type == ResourceType::Alien ? 2 : -1}});
+        g.Drag(g.AtSlot(0), {400, 180}, 0.6);
+        ASSERT_TRUE(g.PopupShown("PopupDrop")) << static_cast<int>(type);
+        g.Tap("DropResource", 1.0);
+        EXPECT_TRUE(g.Hold().empty()) << static_cast<int>(type);
+        const bool unlocked =
+            std::ranges::find(reported.unlocked, AchievementType::JettisonHumans) != reported.unlocked.end();
+        EXPECT_EQ(unlocked, type == ResourceType::Human) << static_cast<int>(type);
+        GameplayManager::Instance->Achievements = before;
+    }
+}
+
+// A stack let go with its edge still over the hold stays aboard: only one wholly outside is offered for jettison.
+TEST(CargoDrag, OnlyAStackWhollyOutsideTheHoldIsOfferedForJettison) {
+    struct Case {
+        float beyond; // how far past the hold's left edge the stack's centre is let go, in slot sides
+        bool offered;
+    };
+    for (const auto& c : std::vector<Case>{{0.15F, false}, {1.5F, true}}) {
+        ShipScreenGame g;
+        g.Open();
+        g.Lay({{0, ResourceType::Iron, 9}});
+        auto* cargo = g.view().ui.Cargo.Get();
+        ASSERT_NE(cargo, nullptr);
+        // Canvas units to pixels: the canvas is 800 high.
+        const float px = static_cast<float>(g.driver().Platform().WindowSize().y) / 800;
+        const engine::Rect hold = cargo->GetRect();
+        const float side = g.view().ui.Grid->Cell();
+        const glm::vec2 at{(hold.x - c.beyond * side) * px, (hold.y + hold.h / 2) * px};
+        g.Drag(g.AtSlot(0), at, 1.5);
+        EXPECT_EQ(g.PopupShown("PopupDrop"), c.offered) << c.beyond;
+        if (c.offered) g.Tap("DeselectResourceItem", 1.0);
+        EXPECT_EQ(g.Hold(), (Cells{{0, 9}})) << c.beyond;
+        EXPECT_TRUE(g.view().CanMoveResourceItem()) << c.beyond;
+    }
 }

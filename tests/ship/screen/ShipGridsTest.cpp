@@ -3,6 +3,7 @@
 #include "core/EnumNames.h"
 #include "core/catalogue/Data.h"
 #include "core/catalogue/SpaceShipData.h"
+#include "engine/ui/RectTransform.h"
 #include "ship/screen/ShipScreenGame.h"
 
 namespace {
@@ -18,7 +19,7 @@ struct Box {
 
 // Every ship type's grid, with its caravan row shown, fits the window from 4:3 to 21:9, also when the window is
 // resized while the screen shows: each slot can be tapped, no two overlap, none reaches the panel on the right, and
-// a stack dragged to the last slot gets there.
+// a stack dragged to the last slot gets there; the ship's picture is large and its hold stands by the ship's panel.
 TEST(ShipGrids, EveryShipsGridFitsAndWorks) {
     ShipScreenGame g;
     g.Open();
@@ -55,6 +56,11 @@ TEST(ShipGrids, EveryShipsGridFitsAndWorks) {
                 for (const Box& other : slots) EXPECT_FALSE(box.Overlaps(other)) << what << ": slot " << n;
                 slots.push_back(box);
             }
+            // The ship is drawn large, and its hold stands beside the ship's panel with no gulf between them.
+            const engine::Rect hold = g.view().ui.Cargo->GetRect();
+            const engine::Rect shipPanel = g.view().ui.ShipPanel->GetRect();
+            EXPECT_LE(shipPanel.x - (hold.x + hold.w), 100) << what << ": a gulf between the hold and the panel";
+            EXPECT_GE(engine::RectOf(*g.view().ui.Models).GetRect().h, 200) << what << ": the ship is drawn small";
             const int last = ship.GetCargoSlots(false).back()->Index;
             g.Drag(g.AtSlot(0), g.AtSlot(last), 1.2);
             EXPECT_EQ(g.Hold(), (std::vector<std::pair<int, int>>{{last, 5}})) << what;

@@ -142,3 +142,18 @@ TEST(FoundScreen, LeavingGoesBackAndLosesWhatWasLeft) {
     EXPECT_EQ(g.Tons(), 0);
     EXPECT_TRUE(g.view().CanMoveResourceItem());
 }
+
+// The find hands the ship's cargo back as it goes: the ship screen, opened afterwards, handles its stacks as before.
+TEST(FoundScreen, AfterLeavingTheShipScreensCargoStillHandles) {
+    for (const double wait : {1.0, 3.0}) {
+        FoundGame g;
+        g.Lay({{0, ResourceType::Iron, 9}});
+        g.Find({{ResourceType::Gold, 3}});
+        g.Tap("HideResourceFoundView", wait);
+        g.Open();
+        const int empty = g.ship().GetEmptySlot()->Index;
+        g.Drag(g.AtSlot(0), g.AtSlot(empty));
+        EXPECT_EQ(g.Hold(), (Cells{{empty, 9}})) << wait;
+        EXPECT_TRUE(g.view().CanMoveResourceItem()) << wait;
+    }
+}

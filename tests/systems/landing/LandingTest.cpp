@@ -1,5 +1,6 @@
 #include "../orbit/BodyGame.h"
 #include "core/catalogue/Data.h"
+#include "engine/ui/Image.h"
 #include "galaxy/PlanetTexture.h"
 #include "ship/SlotItem.h"
 #include "systems/found/ResourceFoundView.h"
@@ -239,6 +240,23 @@ TEST(Landing, AnEmissaryComesOnlyToAPlayerWhoHasMetAPeople) {
         EXPECT_EQ(passenger->AsResource()->AlienId, 3);
         EXPECT_EQ(planet.AlienId, 3);
     }
+}
+
+// A people that the catalogue does not hold sends no emissary: no talk, no empty portraits, the panel to hand.
+TEST(Landing, AnEmissaryOfAnUnknownPeopleDoesNotCome) {
+    BodyGame game;
+    game.ClearSystem();
+    auto& planet = game.AddPlanet(SpatialObjectType::TerrestrialPlanet);
+    planet.HasEmissary = true;
+    BodyGame::player().AlienRacesIdDiscovered = {static_cast<int>(Data::Instance->AlienRaces.size())};
+    game.Orbit(1);
+    Land(game);
+    EXPECT_FALSE(planet.HasEmissary);
+    EXPECT_FALSE(game.Has("FinishEmissaryDialog"));
+    EXPECT_TRUE(game.Has("ShowPopupTakeOff"));
+    ASSERT_TRUE(LandView::Instance);
+    EXPECT_FALSE(LandView::Instance->ui.AlienPortrait->GetNode().ActiveSelf());
+    EXPECT_FALSE(LandView::Instance->ui.PlayerPortrait->GetNode().ActiveSelf());
 }
 
 // The emissary's words: those the player has learnt read plainly, the rest are set apart in the alien spelling.

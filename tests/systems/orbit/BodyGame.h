@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -107,11 +108,13 @@ public:
                View::Instance->CurrentView.Get() == &View::Instance->ResourceFoundScreen->GetNode();
     }
 
-    /// A picture of the screen, kept in the build folder for a look.
+    /// A picture of the screen for a look beside the mock-ups, in the folder that VASTRINE_SHOTS names; none
+    /// without it.
     void Shot(const std::string& name) {
-        const auto folder = std::filesystem::path("build/shots");
+        const char* folder = std::getenv("VASTRINE_SHOTS");
+        if (!folder || !*folder) return;
         std::filesystem::create_directories(folder);
-        game_->Driver().Shot(folder / (name + ".png"));
+        game_->Driver().Shot(std::filesystem::path(folder) / (name + ".png"));
     }
 
 private:

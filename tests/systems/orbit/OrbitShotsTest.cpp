@@ -1,10 +1,61 @@
-#include <iostream>
-
 #include "BodyGame.h"
+#include "engine/Log.h"
 
-// Not checks: pictures of each screen around a body, for a look beside the mock-ups. Run by hand.
-TEST(BodyShots, DISABLED_EachScreen) {
-    BodyGame game;
+// Every screen around a body, walked to by taps: each is reached, every text it shows fits its box, and nothing
+// logs an error on the way. With VASTRINE_SHOTS set, a picture of each is kept for a look.
+
+namespace {
+using T = TechnologyType;
+
+class Walk {
+public:
+    Walk(BodyGame& game, std::string size) : game_(game), size_(std::move(size)) {
+        listener_ = engine::Log::AddListener([this](engine::Log::Level level, std::string_view line) {
+            if (level == engine::Log::Level::Error) errors_.emplace_back(line);
+        });
+    }
+    ~Walk() { engine::Log::RemoveListener(listener_); }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+    /// The screen named `screen` shows, with the popup `popup` when one is named.
+    void Check(const std::string& name, const std::string& screen, const std::string& popup = "") {
+        SCOPED_TRACE(name + " at " + size_);
+        const auto look = game_->Look();
+        EXPECT_EQ(look["screen"], screen);
+        if (!popup.empty()) {
+            EXPECT_TRUE(game_.PopupShown(popup)) << look["popups"].dump();
+        }
+        for (const auto& text : look["texts"]) EXPECT_TRUE(text["fits"].get<bool>()) << text.dump();
+        EXPECT_TRUE(errors_.empty()) << testing::PrintToString(errors_);
+        errors_.clear();
+        game_.Shot(name + "-" + size_);
+    }
+
+private:
+    BodyGame& game_;
+    std::string size_;
+    std::vector<std::string> errors_;
+    int listener_ = 0;
+};
+
+void Back(BodyGame& game) {
+    game->Tap("ShowSolarSystemView");
+    game->Wait(1.5);
+}
+
+// The ship holds no room for every technology at once: the ultraprobe takes the life seed and the drill's room for
+// the star.
+void ReadyForTheStar() {
+    BodyGame::TakeAway(T::LifeSeed);
+    BodyGame::TakeAway(T::Drill);
+    BodyGame::Give(T::Ultraprobe);
+    ASSERT_TRUE(BodyGame::player().HasWorkingTechnology(T::Ultraprobe));
+}
+
+// A gas giant, a rocky world with an artifact, a garden, a fuel station and a rocky world with an emissary; every
+// technology used around them, and Vexil for the seeds and the wormhole.
+void Furnish(BodyGame& game) {
     game.ClearSystem();
     game.AddPlanet(SpatialObjectType::GasPlanet, {{ResourceType::Hydrogen, 40}, {ResourceType::Helium, 12}}, 4);
     auto& rocky =
@@ -15,128 +66,158 @@ TEST(BodyShots, DISABLED_EachScreen) {
     auto& emissary = game.AddPlanet(SpatialObjectType::TerrestrialPlanet, {{ResourceType::Iron, 30}}, 3);
     emissary.HasEmissary = true;
     BodyGame::player().AlienRacesIdDiscovered = {2};
-    for (auto t :
-         {TechnologyType::WormholeGenerator, TechnologyType::DeathSeed, TechnologyType::GeoScan,
-          TechnologyType::LifeSeed, TechnologyType::HydrogenProbe, TechnologyType::Ultraprobe, TechnologyType::Drill})
+    for (auto t : {T::WormholeGenerator, T::DeathSeed, T::GeoScan, T::LifeSeed, T::HydrogenProbe, T::Drill}) {
         BodyGame::Give(t);
+        EXPECT_TRUE(BodyGame::player().HasWorkingTechnology(t)) << static_cast<int>(t);
+    }
     BodyGame::player().SpaceShip->AddResource(ResourceType::Vexil, 3);
-    auto back = [&] {
-        game->Tap("ShowSolarSystemView");
-        game->Wait(1.5);
-    };
+}
+} // namespace
+
+TEST(BodyScreens, EachIsReachedWholeAndWithoutError) {
+    BodyGame game;
+    Walk walk(game, "1280x720");
+    Furnish(game);
+
     game.Orbit(1);
-    game.Shot("orbit-gas");
+    walk.Check("orbit-gas", "OrbitalViewGas");
     game->Tap("ShowPopupProbe");
     game->Wait(0.5);
     game->Tap("Add");
     game->Tap("Add");
     game->Tap("Add");
-    game.Shot("probe");
+    walk.Check("probe", "OrbitalViewGas", "PopupProbe");
     game->Tap("HidePopupProbe");
     game->Wait(0.5);
     game->Tap("ShowPopupGeoScan");
     game->Wait(0.5);
-    game.Shot("geoscan");
+    walk.Check("geoscan", "OrbitalViewGas", "PopupGeoScan");
     game->Tap("Hide");
     game->Wait(0.5);
-    back();
+    Back(game);
+
     game.Orbit(3);
-    game.Shot("orbit-garden");
-    back();
+    walk.Check("orbit-garden", "OrbitalViewGarden");
+    Back(game);
+
     game.Orbit(2);
-    game.Shot("orbit-rocky");
+    walk.Check("orbit-rocky", "OrbitalViewRocky");
     game->Tap("ShowPopupLand");
     game->Wait(0.5);
-    game.Shot("landing");
+    walk.Check("landing", "OrbitalViewRocky", "PopupLand");
     game->Tap("Land");
     game->Wait(1.5);
-    game.Shot("surface-artifact");
+    walk.Check("surface-artifact", "LandView", "PopupArtifact");
     game->Tap("GetArtifact");
     game->Wait(1);
-    game.Shot("surface-result");
+    walk.Check("surface-result", "LandView");
     game->Key("Return");
     game->Wait(1);
-    game.Shot("surface");
+    walk.Check("surface", "LandView");
     game->Tap("ShowPopupDrill");
     game->Wait(0.5);
-    game.Shot("drill");
+    walk.Check("drill", "LandView", "PopupDrill");
     game->Tap("HidePopupDrill");
     game->Wait(0.5);
     game->Tap("ShowPopupTakeOff");
     game->Wait(0.5);
-    game.Shot("takeoff");
+    walk.Check("takeoff", "LandView", "PopupTakeOff");
     game->Tap("TakeOff");
     game->Wait(1.5);
+    walk.Check("back-in-orbit", "OrbitalViewRocky");
     game->Tap("PlantLifeSeed");
     game->Wait(0.4);
     game->Tap("Confirm");
     game->Wait(0.8);
-    game.Shot("lifeseed-half");
-    game->Wait(0.7);
-    game.Shot("lifeseed-late");
-    game->Wait(2);
-    back();
+    walk.Check("lifeseed-half", "OrbitalViewRocky");
+    game->Wait(2.2);
+    walk.Check("lifeseed-garden", "OrbitalViewGarden");
+    Back(game);
+
     game.Orbit(5);
     game->Tap("ShowPopupLand");
     game->Wait(0.5);
     game->Tap("Land");
     game->Wait(1.5);
-    game.Shot("surface-emissary");
+    walk.Check("surface-emissary", "LandView");
     game->Tap("FinishEmissaryDialog");
     game->Wait(1.5);
-    game.Shot("find-passenger");
+    walk.Check("find-passenger", "ResourceFoundView");
     game->Tap("TakeAllAction");
     game->Wait(0.5);
     game->Tap("HideResourceFoundView");
     game->Wait(2);
-    game.Shot("surface-after-find");
+    walk.Check("surface-after-find", "LandView");
     game->Tap("ShowSpaceShipView");
     game->Wait(1.5);
-    game.Shot("ship-from-ground");
-    for (const auto& control : game->Look()["controls"])
-        if (control["owner"] != "SpaceShipView") std::cout << control["name"] << "\n";
+    walk.Check("ship-from-ground", "SpaceShipView");
     View::Instance->BackToPreviousView();
     game->Wait(1.5);
     game->Tap("ShowPopupTakeOff");
     game->Wait(0.5);
     game->Tap("TakeOff");
     game->Wait(1.5);
-    back();
+    Back(game);
+
     game.Orbit(4);
-    game.Shot("station");
-    back();
+    walk.Check("station", "SpaceStationView");
+    Back(game);
+
+    ReadyForTheStar();
     game.Orbit(0);
-    game.Shot("orbit-star");
+    walk.Check("orbit-star", "OrbitalViewStar");
+    EXPECT_TRUE(game.Has("ShowPopupProbe"));
     game->Tap("PlantDeathSeed");
     game->Wait(0.4);
     game->Tap("Confirm");
-    game->Wait(0.6);
-    game.Shot("collapse-early");
-    game->Wait(0.8);
-    game.Shot("collapse-flash");
-    game->Wait(0.5);
-    game.Shot("collapse-open");
-    game->Wait(2);
-    game.Shot("orbit-blackhole");
+    game->Wait(1.4);
+    walk.Check("collapse", "OrbitalViewStar");
+    game->Wait(2.5);
+    walk.Check("orbit-blackhole", "OrbitalViewBlackHole");
     game->Tap("EnterBlackHole");
     game->Wait(0.9);
-    game.Shot("wormhole-fall");
+    walk.Check("wormhole-fall", "OrbitalViewBlackHole");
 }
 
-// Not checks: the orbit, the landing question and the surface in the narrowest and the widest windows.
-TEST(BodyShots, DISABLED_NarrowAndWide) {
+// The orbits, the landing question, the surface and the station in the narrowest and the widest windows.
+TEST(BodyScreens, FitFromFourByThreeToTwentyOneByNine) {
     for (const auto& [size, name] :
-         std::vector<std::pair<glm::ivec2, std::string>>{{{1024, 768}, "4x3"}, {{2520, 1080}, "21x9"}}) {
+         std::vector<std::pair<glm::ivec2, std::string>>{{{800, 600}, "800x600"}, {{2560, 1080}, "2560x1080"}}) {
         BodyGame game(size, 7);
-        game.ClearSystem();
-        game.AddPlanet(SpatialObjectType::TerrestrialPlanet, {{ResourceType::Iron, 30}}, 4);
-        BodyGame::Give(TechnologyType::GeoScan);
+        Walk walk(game, name);
+        Furnish(game);
         game.Orbit(1);
-        game.Shot("orbit-" + name);
+        walk.Check("orbit-gas", "OrbitalViewGas");
+        game->Tap("ShowPopupProbe");
+        game->Wait(0.5);
+        walk.Check("probe", "OrbitalViewGas", "PopupProbe");
+        game->Tap("HidePopupProbe");
+        game->Wait(0.5);
+        Back(game);
+        game.Orbit(2);
+        walk.Check("orbit-rocky", "OrbitalViewRocky");
         game->Tap("ShowPopupLand");
         game->Wait(0.5);
+        walk.Check("landing", "OrbitalViewRocky", "PopupLand");
         game->Tap("Land");
         game->Wait(1.5);
-        game.Shot("surface-" + name);
+        walk.Check("surface-artifact", "LandView", "PopupArtifact");
+        game->Tap("GetArtifact");
+        game->Wait(1);
+        game->Key("Return");
+        game->Wait(1);
+        game->Tap("ShowPopupTakeOff");
+        game->Wait(0.5);
+        walk.Check("takeoff", "LandView", "PopupTakeOff");
+        game->Tap("TakeOff");
+        game->Wait(1.5);
+        Back(game);
+        game.Orbit(4);
+        walk.Check("station", "SpaceStationView");
+        Back(game);
+        ReadyForTheStar();
+        game.Orbit(0);
+        walk.Check("orbit-star", "OrbitalViewStar");
+        EXPECT_TRUE(game.Has("ShowPopupProbe"));
     }
 }
