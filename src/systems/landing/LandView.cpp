@@ -120,8 +120,7 @@ void LandView::ShowEmissary() {
     const auto& discovered = manager->Player.AlienRacesIdDiscovered;
     Data* catalogue = Data::Instance.Get();
     bool meets = manager->ENABLENEWCONTENT && _planetInfo->HasEmissary && !discovered.empty() && catalogue;
-    const int alien =
-        meets ? discovered[static_cast<size_t>(Dice::Range(0, static_cast<int>(discovered.size())))] : -1;
+    const int alien = meets ? discovered[static_cast<size_t>(Dice::Range(0, static_cast<int>(discovered.size())))] : -1;
     // A people the catalogue does not know sends nobody: no empty portraits over the panel.
     meets = meets && alien >= 0 && static_cast<size_t>(alien) < catalogue->AlienRaces.size();
     for (auto* portrait : {ui.AlienPortrait.Get(), ui.PlayerPortrait.Get()})

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/EnumNames.h"
@@ -8,19 +9,27 @@
 #include "screens/view/ViewConfiguration.h"
 #include "ship/screen/ShipScreenGame.h"
 
-// Not checks: pictures of the ship screen, its popups, the find and the score page in the narrowest, a common and
-// the widest window, for a look beside the mock-ups. Run by hand.
+// The ship screen, its popups, the find and the score page in the narrowest, a common and the widest window: each
+// step shows every text whole and logs no error. With VASTRINE_SHOTS naming a folder, each step also leaves a
+// picture there, for a look beside the mock-ups.
 namespace {
 
 void Shot(ShipScreenGame& g, const std::string& name, glm::ivec2 size) {
-    const auto folder = std::filesystem::path("build/shots");
+    const std::string step = name + " at " + std::to_string(size.x) + "x" + std::to_string(size.y);
+    const auto look = g.game->Look();
+    for (const auto& text : look["texts"])
+        EXPECT_TRUE(text["fits"].get<bool>()) << step << ": " << text["name"] << " \"" << text["text"] << "\"";
+    EXPECT_TRUE(look["errors"].empty()) << step << ": " << look["errors"].dump();
+    const char* folder = std::getenv("VASTRINE_SHOTS");
+    if (!folder || !*folder) return;
     std::filesystem::create_directories(folder);
-    g.driver().Shot(folder / ("ship-" + name + "-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png"));
+    g.driver().Shot(std::filesystem::path(folder) /
+                    ("ship-" + name + "-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png"));
 }
 
 } // namespace
 
-TEST(ShipShots, DISABLED_EachScreen) {
+TEST(ShipScreens, EachStepLaysOutWholeFromFourByThreeToTwentyOneByNine) {
     for (const glm::ivec2 size : {glm::ivec2{800, 600}, glm::ivec2{1280, 720}, glm::ivec2{2560, 1080}}) {
         ShipScreenGame g;
         g.driver().Platform().SetWindowSize(size);
