@@ -23,7 +23,13 @@ void Player::SetSpaceShip(std::unique_ptr<::SpaceShip> ship) {
     SpaceShip = std::move(ship);
     if (!SpaceShip) return;
     SpaceShip->IsPlayerShip = true;
+    SpaceShip->EasyGame = easyGame_;
     SpaceShip->Observer = SpaceShipObserver;
+}
+
+void Player::SetEasyGame(bool easy) {
+    easyGame_ = easy;
+    if (SpaceShip) SpaceShip->EasyGame = easy;
 }
 
 bool Player::LoadSpaceShip(const ShipRecord& record) {

@@ -101,8 +101,12 @@ public:
     void SetSelectedStar(Star* star) { selectedStar_ = star; }
 
     // The ship.
-    /// Makes `ship` the player's: it computes the ranges and reports to `SpaceShipObserver` from now on.
+    /// Makes `ship` the player's: it computes the ranges and reports to `SpaceShipObserver` from now on, and takes
+    /// the run's difficulty.
     void SetSpaceShip(std::unique_ptr<::SpaceShip> ship);
+    /// The run's difficulty, which every ship it flies takes: an easy game flies a cheaper, tougher ship.
+    void SetEasyGame(bool easy);
+    [[nodiscard]] bool IsEasyGame() const { return easyGame_; }
     /// Lays a record into a new ship and makes it the player's, with the record's gauges. The record is laid before
     /// the observer is attached, so laying it saves nothing and makes no embryo. False, with the ship unchanged,
     /// when the catalogue has no ship of the record's type.
@@ -177,5 +181,6 @@ private:
     void Unlock(AchievementType achievement) const;
 
     Star* currentStar_ = nullptr;
+    bool easyGame_ = false;
     Star* selectedStar_ = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "core/Player.h"
+#include "core/save/Parameters.h"
 #include "core/save/SaveManager.h"
 #include "engine/Log.h"
 #include "galaxy/save/GalaxyMap.h"
@@ -45,7 +46,13 @@ LoadResult SaveManager::LoadSavedGame(bool partialLoad, RunScene& run) {
 }
 
 LoadResult SaveManager::LoadGame(RunScene& run) {
-    if (run.Player.IsLoadingGame) return LoadSavedGame(false, run);
+    if (run.Player.IsLoadingGame) {
+        LoadResult result = LoadSavedGame(false, run);
+        // A continued run has laid its own difficulty over the settings.
+        run.Player.SetEasyGame(run.Settings.EasyGame);
+        return result;
+    }
+    run.Player.SetEasyGame(run.Settings.EasyGame);
     run.Player.Seed = Dice::NewRunSeed();
     SeedGalaxy(run.Player.Seed);
     run.Map.CreateGalaxy();
