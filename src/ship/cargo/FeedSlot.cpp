@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "core/catalogue/Data.h"
+#include "core/catalogue/Resource.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Shape.h"
 #include "screens/RenderingReference.h"
 #include "screens/kit/Theme.h"
+#include "ship/CatalogueIcon.h"
 #include "ship/SpaceShip.h"
-#include "ship/cargo/ResourceLook.h"
 
 using namespace engine;
 
@@ -99,11 +100,10 @@ void FeedSlot::ShowResources(const SpaceShip& ship) {
     for (size_t i = 0; i < ResourceIcons.size(); ++i) {
         Node* icon = ResourceIcons[i].Get();
         if (!icon) continue;
-        const bool shown = i < lines.size() && i < 2 && !lines[i]->Hide;
-        icon->SetActive(shown);
-        if (shown)
-            cargo::DrawResource(*icon, ship.FindResource(lines[i]->Resource), lines[i]->Resource, 20,
-                                cargo::Picture::Maintenance);
+        const Resource* resource =
+            i < lines.size() && i < 2 && !lines[i]->Hide ? ship.FindResource(lines[i]->Resource) : nullptr;
+        icon->SetActive(resource != nullptr);
+        if (resource) CatalogueIcon::Fill(*icon, 20).ShowResource(*resource, resource->IconMaintenance);
     }
 }
 

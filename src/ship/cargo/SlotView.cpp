@@ -13,6 +13,7 @@
 #include "screens/RenderingReference.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Theme.h"
+#include "ship/CatalogueIcon.h"
 #include "ship/EmptySlot.h"
 #include "ship/TechnologyItem.h"
 #include "ship/cargo/CargoHandling.h"
@@ -32,23 +33,6 @@ void WarningMark(Shape& shape, Color color) {
     shape.AddPolygon({at(-24, 26), at(-13, 6), at(-2, 26)}, color);
     shape.AddPolygon({at(-14, 12), at(-12, 12), at(-12, 19), at(-14, 19)}, theme::DeepSpace);
     shape.AddPolygon({at(-14, 21), at(-12, 21), at(-12, 23), at(-14, 23)}, theme::DeepSpace);
-}
-
-// The first letters of a technology's name, for as long as it has no icon.
-std::string Initials(const std::string& name) {
-    std::string letters;
-    bool start = true;
-    for (char c : name) {
-        if (c == ' ' || c == '-') {
-            start = true;
-            continue;
-        }
-        if (start && letters.size() < 3) letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        start = false;
-    }
-    if (letters.size() == 1 && name.size() > 1)
-        letters += static_cast<char>(std::toupper(static_cast<unsigned char>(name[1])));
-    return letters;
 }
 
 } // namespace
@@ -225,7 +209,7 @@ void SlotView::DrawContent() {
         if (auto shown = LanguageDictionary::Instance->GetTechnologyName(technology->Technology->abbreviation);
             !shown.empty())
             name = shown;
-    auto& text = kit::Caption(*content_, "Icon", Initials(name), 24, kit::Face::Title, ink);
+    auto& text = kit::Caption(*content_, "Icon", CatalogueIcon::Initials(name), 24, kit::Face::Title, ink);
     text.Box().Stretch({6, 6, 6, 6});
     text.SetAlign(HAlign::Center, VAlign::Middle).SetWrap(false);
 }

@@ -3,12 +3,13 @@
 #include "core/EnumNames.h"
 #include "core/catalogue/AlienRace.h"
 #include "core/catalogue/Data.h"
+#include "core/catalogue/Resource.h"
 #include "engine/ui/Text.h"
 #include "screens/LanguageDictionary.h"
+#include "ship/CatalogueIcon.h"
 #include "ship/EmptySlot.h"
 #include "ship/SpaceShip.h"
 #include "ship/cargo/CargoHandling.h"
-#include "ship/cargo/ResourceLook.h"
 #include "ship/cargo/StackView.h"
 
 namespace {
@@ -30,7 +31,8 @@ std::string Localised(const std::string& name, bool description) {
 bool PopupResourceItem::Fill() {
     const ::ResourceItem* item = SelectedItem();
     if (!item) return false;
-    if (ResourceItem) cargo::DrawResource(*ResourceItem, item->Resource, item->Type(), 30);
+    if (ResourceItem && item->Resource)
+        CatalogueIcon::Fill(*ResourceItem, 30).ShowResource(*item->Resource, item->Resource->Icon);
     if (Tons) Tons->Set(std::to_string(item->Tons));
     std::string name = Localised(NameOf(item->Type()), false);
     if (item->Type() == ResourceType::Alien && item->AlienId >= 0 && Data::Instance &&

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/MathVastrine.h"
+#include "core/catalogue/Resource.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Shape.h"
@@ -12,11 +13,11 @@
 #include "screens/RenderingReference.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Theme.h"
+#include "ship/CatalogueIcon.h"
 #include "ship/EmptySlot.h"
 #include "ship/SlotItem.h"
 #include "ship/cargo/CargoGrid.h"
 #include "ship/cargo/CargoHandling.h"
-#include "ship/cargo/ResourceLook.h"
 #include "ship/cargo/SlotView.h"
 
 using namespace engine;
@@ -81,7 +82,10 @@ void StackView::Bind(ResourceItem& item, SlotView& home) {
 void StackView::Draw() {
     if (!picture_) return;
     const ResourceItem* item = Item;
-    cargo::DrawResource(*picture_, item ? item->Resource : nullptr, type_, std::max(20.0F, side_ * 0.3F));
+    const Resource* resource = item ? item->Resource : nullptr;
+    auto& icon = CatalogueIcon::Fill(*picture_, std::max(20.0F, side_ * 0.3F));
+    icon.GetNode().SetActive(resource != nullptr);
+    if (resource) icon.ShowResource(*resource, resource->Icon);
     Refresh();
 }
 

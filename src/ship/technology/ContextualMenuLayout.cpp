@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Theme.h"
-#include "ship/technology/CatalogueIcon.h"
+#include "ship/CatalogueIcon.h"
 #include "ship/technology/ContextualMenu.h"
 
 using namespace engine;

@@ -8,8 +8,8 @@
 #include "screens/kit/Kit.h"
 #include "screens/kit/Theme.h"
 #include "screens/sound/SoundReference.h"
+#include "ship/CatalogueIcon.h"
 #include "ship/SpaceShip.h"
-#include "ship/technology/CatalogueIcon.h"
 
 using namespace engine;
 

@@ -15,8 +15,8 @@
 #include "screens/popup/PopupConfirm.h"
 #include "screens/sound/SoundReference.h"
 #include "screens/view/View.h"
+#include "ship/CatalogueIcon.h"
 #include "ship/SpaceShip.h"
-#include "ship/technology/CatalogueIcon.h"
 #include "ship/technology/TechnologyRules.h"
 
 using namespace engine;

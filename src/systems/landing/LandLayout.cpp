@@ -11,6 +11,7 @@
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
 #include "systems/SystemIcons.h"
+#include "systems/landing/CostQuestion.h"
 #include "systems/landing/LandView.h"
 #include "systems/landing/LastChanceWatch.h"
 #include "systems/orbit/ActionPanel.h"
@@ -43,33 +44,19 @@ Node& Frame(Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 p
 void TakeOffPopup(Node& canvas, LandView& view) {
     constexpr glm::vec2 kSize{640, 320};
     auto& popup = kit::AddPopup<Popup>(canvas, "PopupTakeOff", kSize);
-    Node& panel = *popup.GetNode().FindChild("Panel");
-    auto& title = kit::Label(panel, "Title", "takeOffTitle", theme::HeadingSize, kit::Face::Title, theme::Amber);
-    title.Box().Pin(Anchor::TopLeft, {40, 32}, {kSize.x - 80, 40});
-    auto& words = kit::Label(panel, "Description", "takeOffText", theme::ReadingSize);
-    words.Box().Pin(Anchor::TopLeft, {40, 84}, {kSize.x - 80, 90});
-    auto& foot = ui::Child(panel, "Answers");
-    foot.Pin(Anchor::Bottom, {0, -30}, {kSize.x - 80, theme::ButtonHeight});
-    auto& cancel = kit::Button(foot.GetNode(), "HidePopupTakeOff", "cancel", HANDLER(view, HidePopupTakeOff));
-    RectOf(cancel.GetNode()).Pin(Anchor::Left, {0, 0}, {160, theme::ButtonHeight});
-    auto cost = [&foot](const std::string& name, float x, void (*draw)(Shape&)) -> Text& {
-        auto& icon = ui::Child(foot.GetNode(), name + "Icon");
-        icon.Pin(Anchor::Right, {x, 0}, {28, 34});
-        auto& shape = icon.Add<Shape>();
-        shape.raycastTarget = false;
-        draw(shape);
-        auto& value = kit::Caption(foot.GetNode(), name, "", 32, kit::Face::Title);
-        value.Box().Pin(Anchor::Right, {x + 50, 0}, {44, 44});
-        value.SetAlign(HAlign::Left, VAlign::Middle).SetWrap(false);
-        return value;
-    };
     // The two costs stand apart from each other and from the button, with room for two figures each.
-    view.ui.FuelText = cost("FuelText", -340, icons::Fuel);
-    view.ui.OxygenText = cost("OxygenText", -250, icons::Oxygen);
-    auto& go = kit::PrimaryButton(foot.GetNode(), "TakeOff", "takeOff", HANDLER(view, TakeOff));
-    RectOf(go.GetNode()).Pin(Anchor::Right, {0, 0}, {180, theme::ButtonHeight});
-    popup.EscapeButton = cancel;
-    popup.ValidateButton = go;
+    const auto costs =
+        landing::BuildQuestion(popup, kSize,
+                               {.titleKey = "takeOffTitle",
+                                .textKey = "takeOffText",
+                                .cancelName = "HidePopupTakeOff",
+                                .cancel = HANDLER(view, HidePopupTakeOff),
+                                .confirmName = "TakeOff",
+                                .confirmKey = "takeOff",
+                                .confirm = HANDLER(view, TakeOff),
+                                .costs = {{"FuelText", -340, icons::Fuel}, {"OxygenText", -250, icons::Oxygen}}});
+    view.ui.FuelText = *costs[0].figure;
+    view.ui.OxygenText = *costs[1].figure;
     view.ui.PopupTakeOff = popup;
 }
 

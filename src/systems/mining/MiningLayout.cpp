@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Theme.h"
+#include "ship/CatalogueIcon.h"
 #include "systems/SystemIcons.h"
 #include "systems/mining/MiningView.h"
 #include "systems/mining/PopupGeoScan.h"
@@ -132,18 +133,9 @@ PopupGeoScan& PopupGeoScan::Build(Node& canvas) {
         auto& cell = ui::Child(grid.GetNode(), "Resource " + std::to_string(i));
         cell.Pin(Anchor::TopLeft, {static_cast<float>(i % kPerRow) * 88.0F, static_cast<float>(i / kPerRow) * 72.0F},
                  {56, 56});
-        auto& icon = cell.Add<Image>();
-        icon.preserveAspect = true;
-        icon.raycastTarget = false;
-        auto& hexagon = ui::Child(cell.GetNode(), "Hexagon");
-        hexagon.Stretch();
-        auto& outline = hexagon.Add<Shape>();
-        outline.raycastTarget = false;
-        auto& symbol = kit::Caption(hexagon.GetNode(), "ResourceSymbol", "", theme::SmallSize, kit::Face::Title);
-        symbol.Box().Stretch();
-        symbol.SetAlign(HAlign::Center, VAlign::Middle).SetWrap(false);
-        popup.ui.ResourceHexagon.emplace_back(&outline);
-        popup.ui.ResourceSymbol.emplace_back(&symbol);
+        auto& picture = ui::Child(cell.GetNode(), "ResourceIcon");
+        picture.Stretch();
+        auto& icon = CatalogueIcon::Fill(picture.GetNode(), theme::SmallSize);
         auto& mark = kit::Caption(cell.GetNode(), "ResourceValue", "", 30, kit::Face::Title);
         mark.Box().Pin(Anchor::Right, {28, 0}, {26, 40});
         mark.SetAlign(HAlign::Center, VAlign::Middle).SetWrap(false);

@@ -2,15 +2,12 @@
 
 #include <vector>
 
-#include "core/Enums.h"
 #include "screens/popup/Popup.h"
 
 namespace engine {
-class Image;
-class Shape;
 class Text;
 } // namespace engine
-struct Resource;
+class CatalogueIcon;
 
 /// What a scan from orbit tells of a body before any mining: one icon for each resource that it holds, marked
 /// "+" in green where there is plenty (more than 10 t) and "-" in red where there is little, and the anomaly of
@@ -21,11 +18,9 @@ public:
     static constexpr int kIconCount = 13;
 
     struct UI {
-        std::vector<engine::Ref<engine::Image>> ResourceIcon;
+        /// Each in its own cell, beside its mark.
+        std::vector<engine::Ref<CatalogueIcon>> ResourceIcon;
         std::vector<engine::Ref<engine::Text>> ResourceValue;
-        /// Drawn in place of a resource's picture while it has none: its hexagon and its symbol.
-        std::vector<engine::Ref<engine::Shape>> ResourceHexagon;
-        std::vector<engine::Ref<engine::Text>> ResourceSymbol;
         engine::Ref<engine::Node> PanelAnomaly;
     } ui;
 
@@ -37,8 +32,4 @@ public:
 
     /// Shows the scan of the selected body.
     void Show() override;
-
-private:
-    /// The hexagon and symbol of `resource` in that cell; none hides them.
-    void DrawHexagon(size_t cell, const Resource* resource, ResourceType type);
 };

@@ -2,7 +2,12 @@
 
 #include "core/catalogue/Resource.h"
 #include "core/catalogue/Technology.h"
-#include "ship/technology/CatalogueIcon.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shape.h"
+#include "engine/ui/Text.h"
+#include "ship/CatalogueIcon.h"
 #include "ship/technology/TechnologyRules.h"
 
 TEST(CatalogueIcon, AMissingPictureLeavesAMarkThatReads) {
@@ -32,6 +37,34 @@ TEST(CatalogueIcon, AMissingPictureLeavesAMarkThatReads) {
                                            {"Void-Fluctuation  Projector", "VFP"},
                                            {"", ""}})
         EXPECT_EQ(CatalogueIcon::Initials(c.name), c.initials) << c.name;
+}
+
+// The cargo, the costs and the scan all draw into a box through the same icon: filled once, whatever the number of
+// redraws, and falling back on the mark when the picture's file is missing or none is named.
+TEST(CatalogueIcon, FillsABoxOnceAndFallsBackOnTheMark) {
+    engine::World world;
+    auto& box = engine::ui::Child(world.SceneRoot(), "Box");
+    auto& icon = CatalogueIcon::Fill(box.GetNode(), 20);
+    EXPECT_EQ(&CatalogueIcon::Fill(box.GetNode(), 30), &icon);
+    EXPECT_EQ(box.GetNode().Children().size(), 3U) << "a second fill adds nothing";
+    ASSERT_TRUE(icon.Mark && icon.Frame && icon.Picture);
+    EXPECT_EQ(icon.Mark->Style().size, 30) << "the mark takes the latest size";
+    world.FlushPending();
+
+    Resource iron;
+    iron.Type = ResourceType::Iron;
+    iron.abbreviation = "fe";
+    Resource gold;
+    gold.Type = ResourceType::Gold;
+    gold.abbreviation = "au";
+    gold.Icon = ResourceReferenceSprite("Texture/Icons/Resources/NoSuchSheet", "Gold");
+    for (const Resource* resource : {&iron, &gold}) {
+        icon.ShowResource(*resource, resource->Icon);
+        EXPECT_FALSE(icon.Picture->GetNode().ActiveSelf()) << resource->abbreviation;
+        EXPECT_TRUE(icon.Frame->GetNode().ActiveSelf()) << resource->abbreviation;
+        EXPECT_TRUE(icon.Mark->GetNode().ActiveSelf()) << resource->abbreviation;
+        EXPECT_EQ(icon.Mark->Get(), CatalogueIcon::Symbol(*resource));
+    }
 }
 
 TEST(TechnologyRules, TheUpgradeKindIsTheFirstThatChanges) {

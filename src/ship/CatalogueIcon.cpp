@@ -1,4 +1,4 @@
-#include "ship/technology/CatalogueIcon.h"
+#include "ship/CatalogueIcon.h"
 
 #include <cctype>
 #include <cmath>
@@ -70,7 +70,8 @@ void CatalogueIcon::ShowTechnology(const Technology& technology, const std::stri
 }
 
 void CatalogueIcon::Show(const ResourceReferenceSprite& sprite, const std::string& mark, bool hexagon) {
-    const auto picture = sprite.Reference();
+    // A handle with no path names no picture: asking for it would only report a missing file.
+    const auto picture = sprite.Path.empty() ? nullptr : sprite.Reference();
     const bool drawn = picture && picture->Texture;
     if (auto* image = Picture.Get()) {
         image->GetNode().SetActive(drawn);
@@ -106,16 +107,24 @@ void CatalogueIcon::SetDimmed(bool dimmed) {
 CatalogueIcon& CatalogueIcon::Build(Node& parent, const std::string& name, float size) {
     auto& rect = ui::Child(parent, name);
     rect.SetSize({size, size});
-    auto& icon = rect.Add<CatalogueIcon>();
-    auto& frame = ui::Child(rect.GetNode(), "Frame");
+    return Fill(rect.GetNode(), std::max(theme::SmallSize, size * 0.36F));
+}
+
+CatalogueIcon& CatalogueIcon::Fill(Node& box, float markSize) {
+    if (auto* icon = box.Get<CatalogueIcon>()) {
+        if (auto* mark = icon->Mark.Get()) mark->SetSize(markSize);
+        return *icon;
+    }
+    auto& icon = box.Add<CatalogueIcon>();
+    auto& frame = ui::Child(box, "Frame");
     frame.Stretch();
     icon.Frame = frame.Add<Shape>();
     icon.Frame->raycastTarget = false;
-    auto& mark = kit::Caption(rect.GetNode(), "Mark", "", std::max(theme::SmallSize, size * 0.36F), kit::Face::Title);
+    auto& mark = kit::Caption(box, "Mark", "", markSize, kit::Face::Title);
     mark.Box().Stretch();
     mark.SetAlign(HAlign::Center, VAlign::Middle).SetWrap(false);
     icon.Mark = mark;
-    auto& picture = ui::Child(rect.GetNode(), "Picture");
+    auto& picture = ui::Child(box, "Picture");
     picture.Stretch();
     icon.Picture = picture.Add<Image>();
     icon.Picture->preserveAspect = true;

@@ -13,9 +13,9 @@ class ResourceReferenceSprite;
 struct Resource;
 struct Technology;
 
-/// The picture of a resource or a technology in a list of costs or a title. While a picture is missing it shows a
-/// plain mark that still reads: a resource's chemical symbol in a hexagon, a technology's initials in a frame.
-/// Dimming it (a cost that is not held) fades the whole mark.
+/// The picture of a resource or a technology wherever one shows: the cargo, a list of costs, a title, the scan of a
+/// body. While a picture is missing it shows a plain mark that still reads: a resource's chemical symbol in a
+/// hexagon, a technology's initials in a frame. Dimming it (a cost that is not held) fades the whole mark.
 class CatalogueIcon final : public engine::Component {
 public:
     engine::Ref<engine::Image> Picture;
@@ -34,6 +34,9 @@ public:
 
     /// A square icon of `size` under `parent`.
     static CatalogueIcon& Build(engine::Node& parent, const std::string& name, float size);
+    /// The icon that fills `box`, made on the first call; `markSize` is the type size of the fallback's mark, for a
+    /// box whose size follows its surroundings.
+    static CatalogueIcon& Fill(engine::Node& box, float markSize);
 
 private:
     void Show(const ResourceReferenceSprite& sprite, const std::string& mark, bool hexagon);
