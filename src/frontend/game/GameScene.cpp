@@ -29,6 +29,7 @@
 #include "story/gameover/GameOverView.h"
 #include "systems/SolarSystemView.h"
 #include "systems/found/ResourceFoundView.h"
+#include "systems/garden/GardenView.h"
 #include "systems/orbit/BodyScreens.h"
 
 using namespace engine;
@@ -79,6 +80,7 @@ void BuildGameScene(Node& root) {
     AdventureView::Build(canvas);
     // The screens around a body lie under the ship screen, whose cargo shows over the found screen.
     BuildBodyScreens(canvas);
+    GardenView::Build(canvas);
     SpaceShipView::Build(canvas);
     ResourceFoundView::Build(canvas);
     BuildTechnologyScreens(canvas);

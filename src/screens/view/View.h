@@ -44,9 +44,9 @@ public:
     engine::Ref<::MainView> MainView;
     engine::Ref<ViewConfiguration> GalaxyScreen, SolarSystemScreen, SpaceShipScreen, AdventureScreen, WarpZoneScreen;
     // Around a body: the planets' orbit screen (its three sub-screens beneath it), the star's and the black hole's,
-    // the surface, the station and the found screen that lies over the screen that mined.
+    // the surface, the station, the found screen that lies over the screen that mined, and the garden.
     engine::Ref<ViewConfiguration> OrbitalScreen, OrbitalStarScreen, OrbitalBlackHoleScreen, LandScreen,
-        SpaceStationScreen, ResourceFoundScreen;
+        SpaceStationScreen, ResourceFoundScreen, GardenScreen;
     engine::Ref<engine::Node> OrbitalView, OrbitalRockyView, OrbitalGasView, OrbitalGardenView, LandView, GardenView;
 
     // The ship screen's parts that other screens reach: the ship's picture, its panel (spec bars, feed slots,

@@ -6,6 +6,7 @@
 #include "screens/kit/Kit.h"
 #include "screens/kit/Theme.h"
 #include "screens/popup/Popup.h"
+#include "systems/SystemIcons.h"
 
 using namespace engine;
 
@@ -39,6 +40,22 @@ std::vector<CostParts> BuildQuestion(Popup& popup, glm::vec2 size, const Questio
     popup.EscapeButton = cancel;
     popup.ValidateButton = confirm;
     return parts;
+}
+
+TakeOffParts TakeOffQuestion(Node& canvas, Action<> hide, Action<> takeOff) {
+    constexpr glm::vec2 kSize{640, 320};
+    auto& popup = kit::AddPopup<Popup>(canvas, "PopupTakeOff", kSize);
+    // The two costs stand apart from each other and from the button, with room for two figures each.
+    const auto costs = BuildQuestion(popup, kSize,
+                                     {.titleKey = "takeOffTitle",
+                                      .textKey = "takeOffText",
+                                      .cancelName = "HidePopupTakeOff",
+                                      .cancel = std::move(hide),
+                                      .confirmName = "TakeOff",
+                                      .confirmKey = "takeOff",
+                                      .confirm = std::move(takeOff),
+                                      .costs = {{"FuelText", -340, icons::Fuel}, {"OxygenText", -250, icons::Oxygen}}});
+    return {popup, *costs[0].figure, *costs[1].figure};
 }
 
 } // namespace landing

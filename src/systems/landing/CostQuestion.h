@@ -46,4 +46,14 @@ struct CostParts {
 /// answers the costs' parts in the order given.
 std::vector<CostParts> BuildQuestion(Popup& popup, glm::vec2 size, const Question& question);
 
+struct TakeOffParts {
+    Popup& popup;
+    engine::Text& fuel;
+    engine::Text& oxygen;
+};
+
+/// The take-off question of every surface, "PopupTakeOff" under `canvas`, with its fuel and oxygen costs; its
+/// buttons are named "HidePopupTakeOff" and "TakeOff" after the handlers they run.
+TakeOffParts TakeOffQuestion(engine::Node& canvas, engine::Action<> hide, engine::Action<> takeOff);
+
 } // namespace landing

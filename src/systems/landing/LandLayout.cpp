@@ -10,7 +10,6 @@
 #include "screens/popup/Popup.h"
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
-#include "systems/SystemIcons.h"
 #include "systems/landing/CostQuestion.h"
 #include "systems/landing/LandView.h"
 #include "systems/landing/LastChanceWatch.h"
@@ -42,22 +41,10 @@ Node& Frame(Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 p
 }
 
 void TakeOffPopup(Node& canvas, LandView& view) {
-    constexpr glm::vec2 kSize{640, 320};
-    auto& popup = kit::AddPopup<Popup>(canvas, "PopupTakeOff", kSize);
-    // The two costs stand apart from each other and from the button, with room for two figures each.
-    const auto costs =
-        landing::BuildQuestion(popup, kSize,
-                               {.titleKey = "takeOffTitle",
-                                .textKey = "takeOffText",
-                                .cancelName = "HidePopupTakeOff",
-                                .cancel = HANDLER(view, HidePopupTakeOff),
-                                .confirmName = "TakeOff",
-                                .confirmKey = "takeOff",
-                                .confirm = HANDLER(view, TakeOff),
-                                .costs = {{"FuelText", -340, icons::Fuel}, {"OxygenText", -250, icons::Oxygen}}});
-    view.ui.FuelText = *costs[0].figure;
-    view.ui.OxygenText = *costs[1].figure;
-    view.ui.PopupTakeOff = popup;
+    auto parts = landing::TakeOffQuestion(canvas, HANDLER(view, HidePopupTakeOff), HANDLER(view, TakeOff));
+    view.ui.FuelText = parts.fuel;
+    view.ui.OxygenText = parts.oxygen;
+    view.ui.PopupTakeOff = parts.popup;
 }
 
 void ArtifactPopup(Node& canvas, LandView& view) {

@@ -20,9 +20,9 @@
 #include "screens/view/ViewConfiguration.h"
 #include "story/AdventureReader.h"
 #include "story/AdventureView.h"
-#include "story/AlienDictionnary.h"
 #include "systems/PopupSpatialObject.h"
 #include "systems/SolarSystemView.h"
+#include "systems/landing/AlienSpeech.h"
 #include "systems/landing/LastChanceWatch.h"
 #include "systems/landing/Sceneries.h"
 #include "systems/mining/MiningView.h"
@@ -60,10 +60,9 @@ bool LandView::CameFromFind() const {
            view->PreviousView.Get() == &view->ResourceFoundScreen->GetNode();
 }
 
-void LandView::ShapeShipScreenRecord() {
+void LandView::ShapeShipScreenRecord(ViewConfiguration* land) {
     auto* view = View::Instance.Get();
     auto* ship = view ? view->SpaceShipScreen.Get() : nullptr;
-    auto* land = view ? view->LandScreen.Get() : nullptr;
     if (!ship || !land) return;
     auto& records = ship->ScreenTransitions;
     if (std::ranges::any_of(records, [land](const ScreenTransition& r) { return r.FromView.Get() == land; })) return;
@@ -81,7 +80,7 @@ void LandView::LoadView() {
     const Star* star = manager ? manager->Player.CurrentStar() : nullptr;
     if (!planet || !star) return;
     ShowPanel();
-    ShapeShipScreenRecord();
+    ShapeShipScreenRecord(View::Instance ? View::Instance->LandScreen.Get() : nullptr);
     if (auto* fuel = ui.FuelText.Get()) fuel->Set(std::to_string(manager->ComputeFuelConsumptionLeaveRocky()));
     if (auto* oxygen = ui.OxygenText.Get()) oxygen->Set(std::to_string(manager->ComputeOxygenConsumptionLeaveRocky()));
     if (const auto* words = LanguageDictionary::Instance.Get()) {
@@ -140,33 +139,9 @@ void LandView::ShowEmissary() {
 }
 
 std::string LandView::EmissaryText(const std::string& raceName) {
-    static const std::string kPhrase = "[MOI] [EMISSAIRE] [PEUPLE] [raceName].\n[TOI] [DONNER] [MOI] [PEUPLE] "
-                                       "[raceName].\n[PEUPLE] [raceName] [AMOUR] [TOI].";
-    const auto* manager = Manager();
-    // Each word on its own: the ones the player has learnt read plainly, the others stay in amber, alien.
-    std::string shown;
-    size_t at = 0;
-    while (at < kPhrase.size()) {
-        const size_t open = kPhrase.find('[', at);
-        if (open == std::string::npos) {
-            shown += kPhrase.substr(at);
-            break;
-        }
-        shown += kPhrase.substr(at, open - at);
-        const size_t close = kPhrase.find(']', open);
-        if (close == std::string::npos) {
-            shown += kPhrase.substr(open);
-            break;
-        }
-        const std::string token = kPhrase.substr(open, close + 1 - open);
-        const std::string key = token.substr(1, token.size() - 2);
-        const bool known = key == "raceName" || (manager && std::ranges::find(manager->Player.ListKnownWords, key) !=
-                                                                manager->Player.ListKnownWords.end());
-        const std::string word = key == "raceName" ? raceName : AlienDictionnary::Translate(token);
-        shown += known ? word : "<color=#FFB547>" + word + "</color>";
-        at = close + 1;
-    }
-    return shown;
+    return landing::AlienSpeech("[MOI] [EMISSAIRE] [PEUPLE] [raceName].\n[TOI] [DONNER] [MOI] [PEUPLE] "
+                                "[raceName].\n[PEUPLE] [raceName] [AMOUR] [TOI].",
+                                raceName);
 }
 
 void LandView::ChangeBackgroundState(bool isVisible) {

@@ -13,6 +13,7 @@ class Text;
 class LastChanceWatch;
 class PlanetInfo;
 class Popup;
+class ViewConfiguration;
 struct SurfacePlanet;
 
 /// The surface of a rocky planet: the landing scenery of its look with the small ship standing on the ground in
@@ -66,13 +67,14 @@ public:
     [[nodiscard]] static std::string EmissaryText(const std::string& raceName);
     [[nodiscard]] engine::Node* Landscape() const { return _landScape.Get(); }
 
+    /// The ship screen entered from the ground (the screen `ground`) offers only its way back: its own record for
+    /// any screen, with the map's and the system's buttons put away. Made once, when the ship screen exists.
+    static void ShapeShipScreenRecord(ViewConfiguration* ground);
+
 protected:
     void OnEnable() override { Instance = this; }
 
 private:
-    /// The ship screen entered from the ground offers only its way back: its own record for any screen, with the
-    /// map's and the system's buttons put away. Made once, when the ship screen exists.
-    static void ShapeShipScreenRecord();
     void ShowArtifact();
     void ShowEmissary();
     [[nodiscard]] bool CameFromFind() const;

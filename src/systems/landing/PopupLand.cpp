@@ -60,9 +60,8 @@ void PopupLand::ApplyLand(bool consumeResources) {
         manager->ChangeFuel(-_fuelConsumption, true);
         manager->ChangeHull(-_hullConsumption, true);
     }
-    // The garden's own screen comes later; a garden landing goes nowhere until then (its button is hidden).
-    if (OnGarden()) return;
-    if (view->LandScreen) view->LandScreen->ChangeView();
+    auto* surface = OnGarden() ? view->GardenScreen.Get() : view->LandScreen.Get();
+    if (surface) surface->ChangeView();
 }
 
 void PopupLand::ShowPanel() {

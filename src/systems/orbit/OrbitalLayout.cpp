@@ -124,8 +124,6 @@ OrbitalView& OrbitalView::Build(Node& canvas) {
     auto& garden = SubScreen<OrbitalViewGarden>(screen, "OrbitalViewGarden");
     auto gardenParts = PartsOf(garden);
     garden.ui.ButtonLand = actions::Add(gardenParts, "ShowPopupLand", "land", HANDLER(garden, ShowPopupLand), true);
-    // The garden's surface comes with the aliens' screen; until then nobody lands there.
-    garden.ui.ButtonLand->GetNode().SetActive(false);
     garden.uiPlanet.PopupLanding = landing;
     landing.ui.PanelGarden = garden.uiPlanet.Panel;
 

@@ -74,8 +74,8 @@ TEST(OrbitScreens, EachActionShowsOnlyWithItsTechnology) {
     }
 }
 
-// The garden's orbit offers no landing until the garden screen exists; the rest of it is there.
-TEST(OrbitScreens, TheGardenOrbitShowsItsPlanetButNoLandingYet) {
+// The garden's orbit shows its planet in its clouds and offers the landing.
+TEST(OrbitScreens, TheGardenOrbitShowsItsPlanetAndItsLanding) {
     BodyGame game;
     game.ClearSystem();
     game.AddPlanet(SpatialObjectType::GardenPlanet);
@@ -83,7 +83,7 @@ TEST(OrbitScreens, TheGardenOrbitShowsItsPlanetButNoLandingYet) {
     game.Orbit(1);
     EXPECT_EQ(game.Screen(), "OrbitalViewGarden");
     EXPECT_TRUE(game.Has("ShowPopupGeoScan"));
-    EXPECT_FALSE(game.Has("ShowPopupLand"));
+    EXPECT_TRUE(game.Has("ShowPopupLand"));
     const auto* sphere = OrbitalView::Instance->ui.Model->ui.PlanetSurface.Get();
     ASSERT_NE(sphere, nullptr);
     EXPECT_NE(sphere->clouds, nullptr) << "gardens wear their clouds";

@@ -1,0 +1,214 @@
+#include "GardenGame.h"
+#include "ship/SlotItem.h"
+
+namespace {
+using R = ResourceType;
+
+GardenView& Garden() { return *GardenView::Instance; }
+
+// The result screen's lines shown, closed, and the talk's hide played out.
+void CloseResults(BodyGame& game) {
+    game->Wait(0.5);
+    game->Key("Return");
+    game->Wait(1);
+}
+
+void Answer(BodyGame& game, bool approve) {
+    game->Tap(approve ? "Approve" : "Disapprove");
+    game->Wait(0.6);
+}
+} // namespace
+
+// The right answer opens the trade and the wrong one offends the people, whatever the question's tone: approving
+// a negative question, or disapproving an affirmative one, ends in a hostile word and one random word learnt.
+TEST(Encounter, TheAnswerMatchesTheQuestionsTone) {
+    for (const int approving : {0, 1})
+        for (const bool approve : {true, false}) {
+            BodyGame game;
+            auto& planet = StageGarden(game, {.approving = approving, .hold = {{R::Iron, 3}}});
+            LandOnGarden(game);
+            const size_t words = BodyGame::player().ListKnownWords.size();
+            Meet(game);
+            ASSERT_TRUE(game.Has("Approve"));
+            EXPECT_FALSE(game.Has("ShowPopupTakeOff")) << "the talk comes first";
+            EXPECT_FALSE(game.Text("AlienText").empty());
+            EXPECT_EQ(game.Text("AlienRaceName"), Data::Instance->AlienRaces[2].RaceName);
+            Answer(game, approve);
+            const bool matches = approve == (approving == 0);
+            SCOPED_TRACE(::testing::Message() << "approving " << approving << " approve " << approve);
+            EXPECT_EQ(game.Has("GiveResource"), matches);
+            EXPECT_EQ(game.Has("RewardHostile"), !matches);
+            if (matches) continue;
+            game->Tap("RewardHostile");
+            CloseResults(game);
+            EXPECT_EQ(BodyGame::player().ListKnownWords.size(), words + 1);
+            EXPECT_FALSE(planet.CanEncounterLife);
+            EXPECT_FALSE(game.Has("ShowDiplomacy")) << "the people will not talk again";
+            EXPECT_TRUE(game.Has("ShowPopupTakeOff")) << "the panel is back";
+        }
+}
+
+// A short voyage offers at most Iron and Hydrogen and asks for one of them; a long one may ask for any of the
+// twelve.
+TEST(Encounter, TheVoyagesLengthChoosesWhatIsAsked) {
+    const std::vector<std::pair<R, int>> everything = {{R::Iron, 2},    {R::Hydrogen, 2}, {R::Hafnium, 2},
+                                                       {R::Thorium, 2}, {R::Tungsten, 2}, {R::Platinum, 2}};
+    for (const int visited : {5, 61}) {
+        BodyGame game;
+        auto& planet = StageGarden(game, {.visitedStars = visited, .hold = everything});
+        LandOnGarden(game);
+        Meet(game);
+        Answer(game, true);
+        if (visited == 5) {
+            EXPECT_EQ(Garden().OfferShown(), (std::vector<R>{R::Iron, R::Hydrogen}));
+            EXPECT_TRUE(planet.ResourceTypeWantedByAlien == R::Iron || planet.ResourceTypeWantedByAlien == R::Hydrogen);
+        } else {
+            EXPECT_EQ(Garden().OfferShown().size(), everything.size());
+            EXPECT_NE(std::ranges::find(garden::TradeCandidates, planet.ResourceTypeWantedByAlien),
+                      garden::TradeCandidates.end());
+        }
+    }
+}
+
+// The offer is packed, opens with its first icon chosen, and a tap on the chosen icon lets it go: giving nothing
+// then only says so.
+TEST(Encounter, GivingNothingOnlySaysSo) {
+    BodyGame game;
+    StageGarden(game, {.visitedStars = 12, .hold = {{R::Hafnium, 2}}});
+    LandOnGarden(game);
+    Meet(game);
+    Answer(game, true);
+    ASSERT_EQ(Garden().OfferShown(), std::vector<R>{R::Hafnium});
+    EXPECT_EQ(Garden().SelectedResourceIndex(), 0);
+    EXPECT_TRUE(game.Has("SelectResource 0"));
+    EXPECT_FALSE(game.Has("SelectResource 1")) << "one icon for one resource held";
+    game->Tap("SelectResource 0");
+    EXPECT_EQ(Garden().SelectedResourceIndex(), -1);
+    game->Tap("GiveResource");
+    game->Wait(0.4);
+    EXPECT_TRUE(game.PopupShown("Popup"));
+    game->Tap("HidePopup");
+    game->Wait(0.4);
+    EXPECT_EQ(Tons(R::Hafnium), 2);
+    EXPECT_TRUE(game.Has("GiveResource")) << "the trade is still open";
+    game->Tap("SelectResource 0");
+    EXPECT_EQ(Garden().SelectedResourceIndex(), 0);
+}
+
+// Giving the wanted resource to a people of Vexils brings a Vexil, words, a technology when one is left, and costs
+// one ton of it; the people then talks no more.
+TEST(Encounter, TheWantedResourceBringsAVexilAndATechnology) {
+    BodyGame game;
+    auto& planet = StageGarden(game, {.hold = {{R::Iron, 3}}});
+    LandOnGarden(game);
+    auto& player = BodyGame::player();
+    const size_t technologies = player.ListKnownTechnologies.size();
+    const int vexils = Tons(R::Vexil);
+    Meet(game);
+    Answer(game, true);
+    ASSERT_EQ(planet.ResourceTypeWantedByAlien, R::Iron) << "a beginner is asked for the first candidate";
+    game->Tap("GiveResource");
+    game->Wait(0.6);
+    ASSERT_TRUE(game.Has("RewardTradeSuccess"));
+    game->Tap("RewardTradeSuccess");
+    CloseResults(game);
+    EXPECT_EQ(Tons(R::Vexil), vexils + 1);
+    EXPECT_EQ(Tons(R::Iron), 2);
+    EXPECT_EQ(player.ListKnownTechnologies.size(), technologies + 1);
+    for (const char* word : {"vexil", "fe"})
+        EXPECT_NE(std::ranges::find(player.ListKnownWords, word), player.ListKnownWords.end()) << word;
+    EXPECT_FALSE(planet.CanEncounterLife);
+    EXPECT_FALSE(game.Has("ShowDiplomacy"));
+    EXPECT_TRUE(game.Has("ShowPopupTakeOff"));
+    EXPECT_EQ(game.Screen(), "GardenView");
+}
+
+// A trade turned down leaves the people willing; the next encounter's offer is made afresh, so that the resource
+// given is the one its icon shows even when the hold has changed in between.
+TEST(Encounter, ANewEncounterOffersAfresh) {
+    BodyGame game;
+    auto& planet = StageGarden(game, {.visitedStars = 5, .hold = {{R::Iron, 2}, {R::Hydrogen, 2}}});
+    planet.ResourceTypeWantedByAlien = R::Hydrogen;
+    LandOnGarden(game);
+    Meet(game);
+    Answer(game, true);
+    ASSERT_EQ(Garden().OfferShown(), (std::vector<R>{R::Iron, R::Hydrogen}));
+    game->Tap("RewardTradeCancelled");
+    game->Wait(1);
+    EXPECT_TRUE(planet.CanEncounterLife);
+    ASSERT_TRUE(game.Has("ShowDiplomacy")) << "a trade turned down may be taken up again";
+    for (ResourceItem* stack : BodyGame::player().SpaceShip->GetResources())
+        if (stack->Type() == R::Iron) stack->Destroy();
+    Meet(game);
+    Answer(game, true);
+    EXPECT_EQ(Garden().OfferShown(), std::vector<R>{R::Hydrogen});
+    game->Tap("GiveResource");
+    game->Wait(0.6);
+    ASSERT_TRUE(game.Has("RewardTradeSuccess")) << "the icon shown was the one wanted";
+    game->Tap("RewardTradeSuccess");
+    CloseResults(game);
+    EXPECT_EQ(Tons(R::Hydrogen), 1);
+}
+
+// The wrong resource is kept all the same, for one word; with nothing to trade the talk ends as if turned down.
+TEST(Encounter, AWrongGiftOrNothingToGive) {
+    for (const bool holds : {true, false}) {
+        BodyGame game;
+        auto& planet = StageGarden(game, {.visitedStars = 5});
+        planet.ResourceTypeWantedByAlien = R::Hydrogen;
+        if (holds) BodyGame::player().GetResource(R::Iron, 2);
+        LandOnGarden(game);
+        Meet(game);
+        Answer(game, true);
+        if (!holds) {
+            ASSERT_TRUE(game.Has("RewardTradeCancelled"));
+            EXPECT_FALSE(game.Has("GiveResource"));
+            game->Tap("RewardTradeCancelled");
+            game->Wait(1);
+            EXPECT_TRUE(planet.CanEncounterLife);
+            EXPECT_TRUE(game.Has("ShowDiplomacy"));
+            continue;
+        }
+        const size_t words = BodyGame::player().ListKnownWords.size();
+        game->Tap("GiveResource");
+        game->Wait(0.6);
+        ASSERT_TRUE(game.Has("RewardTradeFailed"));
+        game->Tap("RewardTradeFailed");
+        CloseResults(game);
+        EXPECT_EQ(Tons(R::Iron), 1);
+        EXPECT_EQ(BodyGame::player().ListKnownWords.size(), words + 1);
+        EXPECT_FALSE(planet.CanEncounterLife);
+    }
+}
+
+// A frightened people asks nothing and gives a Vexil and its word; meeting it makes its race known.
+TEST(Encounter, AFrightenedPeopleGivesAVexil) {
+    BodyGame game;
+    auto& planet = StageGarden(game, {.diplomacy = AlienDiplomacyType::Afraid, .race = 5});
+    auto& player = BodyGame::player();
+    player.AlienRacesIdDiscovered.clear();
+    LandOnGarden(game);
+    const int vexils = Tons(R::Vexil);
+    Meet(game);
+    EXPECT_FALSE(game.Has("Approve"));
+    ASSERT_TRUE(game.Has("RewardAfraid"));
+    EXPECT_EQ(player.AlienRacesIdDiscovered, std::vector<int>{5});
+    game->Tap("RewardAfraid");
+    CloseResults(game);
+    EXPECT_EQ(Tons(R::Vexil), vexils + 1);
+    EXPECT_NE(std::ranges::find(player.ListKnownWords, "vexil"), player.ListKnownWords.end());
+    EXPECT_FALSE(planet.CanEncounterLife);
+}
+
+// Drilling a garden ends its people's willingness to talk.
+TEST(Encounter, ADrilledGardenTalksNoMore) {
+    BodyGame game;
+    auto& planet = StageGarden(game);
+    BodyGame::Give(TechnologyType::Drill);
+    LandOnGarden(game);
+    game->Tap("ShowPopupDrill");
+    game->Wait(0.4);
+    EXPECT_TRUE(game.PopupShown("PopupDrill"));
+    EXPECT_FALSE(planet.CanEncounterLife);
+    EXPECT_FALSE(game.Has("ShowDiplomacy"));
+}
