@@ -84,8 +84,9 @@ Node& Question(Node& row, GardenView& view) {
     auto& buttons = ui::Child(rect.GetNode(), "Answers");
     buttons.Pin(Anchor::Center, {0, 0}, {kAnswers.x, theme::ButtonHeight});
     buttons.Add<Row>(Row::Options{.spacing = 24, .fillMain = true});
-    kit::Button(buttons.GetNode(), "Approve", "approve", HANDLER(view, Approve));
-    kit::Button(buttons.GetNode(), "Disapprove", "disapprove", HANDLER(view, Disapprove));
+    for (auto* button : {&kit::Button(buttons.GetNode(), "Approve", "approve", HANDLER(view, Approve)),
+                         &kit::Button(buttons.GetNode(), "Disapprove", "disapprove", HANDLER(view, Disapprove))})
+        RectOf(button->GetNode()).SetSize({(kAnswers.x - 24) / 2, theme::ButtonHeight});
     rect.GetNode().SetActive(false);
     return rect.GetNode();
 }
@@ -237,7 +238,8 @@ GardenView& GardenView::Build(Node& canvas) {
     landscapes.Stretch();
     view.ui.Landscapes = landscapes.GetNode();
     auto& ship = ui::Child(screen, "SpaceShip");
-    ship.SetAnchors({0.3F, 0.88F}, {0.3F, 0.88F});
+    // Left of the talk's panel in the narrowest window.
+    ship.SetAnchors({0.24F, 0.88F}, {0.24F, 0.88F});
     ship.SetPivot({0.5F, 1});
     ship.SetSize({300, 112});
     auto& picture = ship.Add<Image>();
