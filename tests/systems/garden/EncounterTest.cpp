@@ -1,4 +1,5 @@
 #include "GardenGame.h"
+#include "engine/anim/Animator.h"
 #include "ship/SlotItem.h"
 
 namespace {
@@ -211,4 +212,39 @@ TEST(Encounter, ADrilledGardenTalksNoMore) {
     EXPECT_TRUE(game.PopupShown("PopupDrill"));
     EXPECT_FALSE(planet.CanEncounterLife);
     EXPECT_FALSE(game.Has("ShowDiplomacy"));
+}
+
+// The talk's four motions are brief and each does its work at its moment: the answer is resolved halfway through
+// the words' turn, the gift's answer halfway through the player's, and the panel comes back once the talk is gone.
+TEST(Encounter, TheTalksMotionsAreBriefAndTimely) {
+    BodyGame game;
+    StageGarden(game, {.hold = {{R::Iron, 3}}});
+    LandOnGarden(game);
+    auto& animator = *Garden().ui.Animator;
+    game->Tap("ShowDiplomacy");
+    game->Wait(0.05);
+    EXPECT_EQ(animator.CurrentState(), "GardenPlanet_DialogueShow");
+    game->Wait(0.5);
+    EXPECT_EQ(animator.CurrentState(), "Shown");
+    game->Tap("Approve");
+    game->Wait(0.05);
+    EXPECT_EQ(animator.CurrentState(), "GardenPlanet_DialogueReload");
+    EXPECT_FALSE(game.Has("GiveResource")) << "the question turns over first";
+    game->Wait(0.5);
+    EXPECT_EQ(animator.CurrentState(), "Shown");
+    game->Tap("GiveResource");
+    game->Wait(0.05);
+    EXPECT_EQ(animator.CurrentState(), "GardenPlanet_PlayerDialogueShow");
+    game->Wait(0.5);
+    ASSERT_TRUE(game.Has("RewardTradeSuccess"));
+    game->Tap("RewardTradeSuccess");
+    game->Wait(0.5);
+    game->Key("Return");
+    game->Wait(0.1);
+    EXPECT_EQ(animator.CurrentState(), "GardenPlanet_DialogueHide");
+    EXPECT_FALSE(game.Has("ShowPopupTakeOff")) << "the panel waits for the talk to go";
+    game->Wait(0.5);
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+    EXPECT_FALSE(Garden().ui.Talk->ActiveSelf());
+    EXPECT_TRUE(game.Has("ShowPopupTakeOff"));
 }
