@@ -239,7 +239,7 @@ GardenView& GardenView::Build(Node& canvas) {
     view.ui.Landscapes = landscapes.GetNode();
     auto& ship = ui::Child(screen, "SpaceShip");
     // Left of the talk's panel in the narrowest window.
-    ship.SetAnchors({0.24F, 0.88F}, {0.24F, 0.88F});
+    ship.SetAnchors({0.2F, 0.88F}, {0.2F, 0.88F});
     ship.SetPivot({0.5F, 1});
     ship.SetSize({300, 112});
     auto& picture = ship.Add<Image>();
