@@ -1,6 +1,7 @@
 #include "GardenGame.h"
 #include "engine/anim/Animator.h"
 #include "ship/SlotItem.h"
+#include "systems/garden/RoundPortrait.h"
 
 namespace {
 using R = ResourceType;
@@ -247,4 +248,25 @@ TEST(Encounter, TheTalksMotionsAreBriefAndTimely) {
     EXPECT_EQ(animator.CurrentState(), "Idle");
     EXPECT_FALSE(Garden().ui.Talk->ActiveSelf());
     EXPECT_TRUE(game.Has("ShowPopupTakeOff"));
+}
+
+// The people met shows its portrait in the round frame; a people not drawn yet shows a silhouette there, never an
+// empty frame.
+TEST(Encounter, ThePeoplesPortraitOrItsSilhouette) {
+    int undrawn = -1;
+    for (const bool drawn : {true, false}) {
+        BodyGame game;
+        const auto& races = Data::Instance->AlienRaces;
+        if (undrawn < 0)
+            for (int i = 0; i < static_cast<int>(races.size()) && undrawn < 0; ++i)
+                if (races[static_cast<size_t>(i)].Portrait.Path.empty()) undrawn = i;
+        ASSERT_GE(undrawn, 0) << "every people is drawn: the silhouette is no longer needed here";
+        StageGarden(game, {.diplomacy = AlienDiplomacyType::Afraid, .race = drawn ? 0 : undrawn});
+        LandOnGarden(game);
+        Meet(game);
+        const auto& portrait = *Garden().ui.AlienPortrait;
+        EXPECT_TRUE(portrait.GetNode().ActiveInTree());
+        EXPECT_EQ(portrait.HasPicture(), drawn) << (drawn ? "the portrait" : "the silhouette");
+        EXPECT_TRUE(game->Look()["errors"].empty()) << game->Look()["errors"].dump();
+    }
 }
