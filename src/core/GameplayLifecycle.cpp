@@ -9,6 +9,7 @@
 #include "core/GameplayManager.h"
 #include "core/ResourceReferenceTemplate.h"
 #include "core/catalogue/Data.h"
+#include "core/save/EmbryoManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/Log.h"
 #include "engine/scene/World.h"
@@ -72,9 +73,10 @@ void GameplayManager::OnEnable() {
 
 bool GameplayManager::SaveGame(const std::string& file) {
     // Without the map or the catalogue there is no run to write: that is a fault of the scene, said as one.
-    const bool written =
-        GalaxyView::Instance && Data::Instance &&
-        SaveManager::SaveGame(file, RunScene{Player, *GalaxyView::Instance, Parameters, EmbryoIds, *Data::Instance});
+    auto* embryos = EmbryoManager::Instance.Get();
+    const bool written = GalaxyView::Instance && Data::Instance && embryos &&
+                         SaveManager::SaveGame(file, RunScene{Player, *GalaxyView::Instance, Parameters,
+                                                              embryos->ListEmbyos, *Data::Instance});
     if (written) {
         if (MainView::Instance) MainView::Instance->ShowProgressSaved();
         return true;

@@ -1,6 +1,8 @@
 #include "frontend/game/GameScene.h"
 
 #include "core/GameplayManager.h"
+#include "core/save/CemeteryManager.h"
+#include "core/save/EmbryoManager.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -62,6 +64,8 @@ void BuildGameScene(Node& root) {
     for (auto& mistake : LoadPlanetLooks(looks)) Log::Error(mistake);
     Image& background = Backdrop(root);
     Node& canvas = AddSceneEssentials(root);
+    root.Add<EmbryoManager>();
+    root.Add<CemeteryManager>();
     auto& screens = root.Add<GameScreens>();
     manager.Screens = &screens;
 

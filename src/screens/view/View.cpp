@@ -3,6 +3,7 @@
 #include "core/GameplayManager.h"
 #include "core/ResourceReferenceTemplate.h"
 #include "core/catalogue/Data.h"
+#include "core/save/EmbryoManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
@@ -62,9 +63,9 @@ void View::InitGame() {
     for (auto& screen : {SolarSystemScreen, SpaceShipScreen, AdventureScreen})
         if (screen) screen->GetNode().SetActive(false);
     // A registry without a map or a manager holds screens but no run (the screens' own tests build such).
-    if (!GalaxyView || !Data::Instance || !GameplayManager::Instance) return;
+    if (!GalaxyView || !Data::Instance || !GameplayManager::Instance || !EmbryoManager::Instance) return;
     auto& manager = *GameplayManager::Instance;
-    RunScene run{manager.Player, *GalaxyView, manager.Parameters, manager.EmbryoIds, *Data::Instance};
+    RunScene run{manager.Player, *GalaxyView, manager.Parameters, EmbryoManager::Instance->ListEmbyos, *Data::Instance};
     if (const LoadResult result = SaveManager::LoadGame(run); !result.Loaded()) {
         // Nothing of a file that fails is laid over the run: the player is told, and the menu offers the rest.
         engine::Log::Error("The run could not be continued: {}", result.Fault);
