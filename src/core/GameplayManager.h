@@ -143,6 +143,8 @@ public:
     bool ShowGameOver();
     /// After an end popup: the revival, the cocoon, or the end of the run.
     void ShowGameOverView();
+    /// Starts the run again from the newest embryo, judged viable.
+    void ReviveLastEmbryo();
     void GiveUp();
     void HidePanelPauseAndgiveUp();
     void RestartGame();

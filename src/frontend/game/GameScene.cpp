@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "frontend/Scenes.h"
 #include "frontend/game/GameScreens.h"
+#include "frontend/game/RunShipObserver.h"
 #include "galaxy/PlanetLooksLoader.h"
 #include "galaxy/PlanetTexture.h"
 #include "galaxy/Star.h"
@@ -66,6 +67,7 @@ void BuildGameScene(Node& root) {
     Node& canvas = AddSceneEssentials(root);
     root.Add<EmbryoManager>();
     root.Add<CemeteryManager>();
+    root.Add<RunShipObserver>().Observe(manager);
     auto& screens = root.Add<GameScreens>();
     manager.Screens = &screens;
 

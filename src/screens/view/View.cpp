@@ -66,13 +66,15 @@ void View::InitGame() {
     if (!GalaxyView || !Data::Instance || !GameplayManager::Instance || !EmbryoManager::Instance) return;
     auto& manager = *GameplayManager::Instance;
     RunScene run{manager.Player, *GalaxyView, manager.Parameters, EmbryoManager::Instance->ListEmbyos, *Data::Instance};
-    if (const LoadResult result = SaveManager::LoadGame(run); !result.Loaded()) {
+    const LoadResult result = SaveManager::LoadGame(run);
+    if (!result.Loaded()) {
         // Nothing of a file that fails is laid over the run: the player is told, and the menu offers the rest.
         engine::Log::Error("The run could not be continued: {}", result.Fault);
         manager.PendingNotice = "saveDamaged";
         manager.ShowMainMenu();
         return;
     }
+    if (result.Revived && MainView) MainView->ShowViableEmbryo();
     // Whichever way the run began, the screens take the colours of the star it is at.
     if (auto* system = SolarSystemScreen ? SolarSystemScreen->Get<SolarSystemView>() : nullptr)
         system->ApplyColorCorrection();
