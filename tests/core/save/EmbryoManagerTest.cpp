@@ -248,3 +248,149 @@ TEST_F(EmbryoManagerTest, ALoadKeepsOnlyIdsOfTheGamesForm) {
     ASSERT_TRUE(SaveManager::LoadSavedGame(true, *run).Loaded());
     EXPECT_EQ(manager->ListEmbyos, (std::vector<std::string>{"older000_aaa.ebr", "newer000_bbb.ebr"}));
 }
+
+namespace {
+/// What revives: the rich run's far star holds a derelict with a working embryo, a broken cryonics unit, a broken
+/// slot and a stack. The snapshot is taken early; the run then goes on and is saved with its embryo left there.
+struct Revival {
+    std::string older = "older000_aaa.ebr";
+    std::string id;
+};
+} // namespace
+
+class EmbryoRevivalTest : public EmbryoFixture {
+protected:
+    Revival Stage() {
+        Revival staged;
+        AbandonnedSpaceShipInfo& derelict = DerelictAt(11);
+        derelict.Ship.Slots.push_back(
+            {.Index = 1, .What = SlotRecord::Kind::Technology, .Technology = TechnologyType::Embryo});
+        Player& p = scene->player;
+        p.CountVisitedStars = 2;
+        p.ListKnownWords = {"love"};
+        manager->ListEmbyos = {staged.older};
+        staged.id = manager->CreateEmbryo();
+        derelict.Ship.AliveEmbryoId = staged.id;
+
+        // Later in the run: more progress, another star seen, the derelict's fuel changed, and a save.
+        p.CountVisitedStars = 9;
+        p.ListKnownWords = {"love", "sky"};
+        scene->map.StarAt(5)->IsVisited = true;
+        derelict.Ship.Fuel = 55;
+        manager->SetEmbryoProgress(staged.id, 11);
+        return staged;
+    }
+
+    /// The game scene after the loading scene: a fresh run over the same folder, the manager's list emptied.
+    void NextScene() {
+        manager->ListEmbyos.clear();
+        next = std::make_unique<TestScene>(catalogue.data);
+        nextRun = std::make_unique<RunScene>(
+            RunScene{next->player, next->map, next->settings, manager->ListEmbyos, catalogue.data});
+        manager->Run = nextRun.get();
+    }
+    void TearDown() override {
+        nextRun.reset();
+        next.reset();
+        EmbryoFixture::TearDown();
+    }
+
+    std::unique_ptr<TestScene> next;
+    std::unique_ptr<RunScene> nextRun;
+};
+
+TEST_F(EmbryoRevivalTest, TheRunComesBackInTheDerelictWithTheSnapshotsProgressAndTheSavedGalaxy) {
+    const Revival staged = Stage();
+    NextScene();
+    next->player.EmbryoToRestaure = staged.id;
+    next->player.IsLoadingGame = false; // a revival is a load whatever the menu said
+    const LoadResult result = SaveManager::LoadGame(*nextRun);
+    ASSERT_TRUE(result.Loaded()) << result.Fault;
+    EXPECT_TRUE(result.Revived);
+    const Player& p = next->player;
+    EXPECT_TRUE(p.EmbryoToRestaure.empty()) << "used once";
+    EXPECT_TRUE(p.IsLoadingGame);
+
+    // Progress from the snapshot, embryos too.
+    EXPECT_EQ(p.CountVisitedStars, 2);
+    EXPECT_EQ(p.ListKnownWords, (std::vector<std::string>{"love"}));
+    EXPECT_EQ(manager->ListEmbyos, (std::vector<std::string>{staged.older}));
+    EXPECT_FALSE(next->map.StarAt(5)->IsVisited) << "visit flags are the snapshot's";
+    EXPECT_TRUE(next->map.StarAt(3)->IsExplored);
+
+    // The ship is the derelict as last saved, without its spent embryo.
+    ASSERT_NE(p.SpaceShip, nullptr);
+    const SpaceShip& ship = *p.SpaceShip;
+    EXPECT_EQ(p.Fuel, 55);
+    EXPECT_EQ(p.Hull, 33);
+    EXPECT_TRUE(ship.aliveEmbryoId.empty());
+    EXPECT_EQ(ship.GetTechnology(TechnologyType::Embryo), nullptr);
+    ASSERT_NE(ship.GetTechnology(TechnologyType::Cryonics), nullptr);
+    EXPECT_FALSE(ship.GetTechnology(TechnologyType::Cryonics)->IsWorking);
+    EXPECT_TRUE(ship.FindSlot(3)->IsBroken);
+    EXPECT_EQ(ship.GetResourceCount(ResourceType::Cobalt), 9);
+    EXPECT_TRUE(next->observer.created.empty()) << "laying the ship made no embryo";
+
+    // At the derelict's star, which no longer holds it.
+    Star& far = *next->map.StarAt(11);
+    EXPECT_EQ(p.CurrentStar(), &far);
+    EXPECT_EQ(p.SelectedStar(), &far);
+    EXPECT_TRUE(far.IsExplored);
+    EXPECT_EQ(far.GetSpatialObjectInfo<AbandonnedSpaceShipInfo>(), nullptr);
+    for (size_t i = 0; i < far.ListSpatialObjectInfos.size(); ++i)
+        EXPECT_EQ(far.ListSpatialObjectInfos[i]->Index, static_cast<int>(i));
+    EXPECT_EQ(next->map.setUps, 1);
+
+    // The revived run is written; the snapshot and its entry stay for the next reset.
+    UXmlDocument written;
+    ASSERT_EQ(ReadDocumentFile(RunFile(), written), FileState::Read);
+    const RunRecord record = ReadRunDocument(written);
+    EXPECT_EQ(record.Player.IndexCurrentStar, 11);
+    EXPECT_EQ(record.Player.EmbryoIds, (std::vector<std::string>{staged.older}));
+    EXPECT_TRUE(Exists(staged.id));
+    EXPECT_EQ(manager->GetEmbryoSysyemIdx(staged.id), 11);
+}
+
+TEST_F(EmbryoRevivalTest, ARevivalThatCantBeMadeStartsNoRun) {
+    const struct {
+        const char* what;
+        std::function<void(const Revival&)> spoil;
+    } cases[] = {
+        {"the derelict was taken since", [&](const Revival&) {
+             Star& far = *scene->map.StarAt(11);
+             std::erase_if(far.ListSpatialObjectInfos,
+                           [](const auto& body) { return body->Type == SpatialObjectType::AbandonedSpaceShip; });
+             ASSERT_TRUE(SaveManager::SaveGame(SaveManager::STD_FILE_NAME, *run));
+         }},
+        {"the snapshot is damaged",
+         [&](const Revival& r) { std::ofstream(folder / r.id, std::ios::trunc) << "garbage"; }},
+        {"the run file is gone", [&](const Revival&) { std::filesystem::remove(RunFile()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmbryoFixture::TearDown();
+        EmbryoFixture::SetUp();
+        const Revival staged = Stage();
+        c.spoil(staged);
+        NextScene();
+        next->player.EmbryoToRestaure = staged.id;
+        LogCapture log;
+        const LoadResult result = SaveManager::LoadGame(*nextRun);
+        EXPECT_FALSE(result.Loaded());
+        EXPECT_EQ(next->player.SpaceShip, nullptr);
+        EXPECT_EQ(next->map.setUps, 0);
+    }
+}
+
+TEST_F(EmbryoRevivalTest, AnIdOfAnotherFormToRestoreIsNoEmbryo) {
+    Stage();
+    ASSERT_TRUE(SaveManager::SaveGame(SaveManager::STD_FILE_NAME, *run));
+    NextScene();
+    next->player.EmbryoToRestaure = "../vastrinevexil.sav";
+    next->player.IsLoadingGame = true;
+    const LoadResult result = SaveManager::LoadGame(*nextRun);
+    ASSERT_TRUE(result.Loaded());
+    EXPECT_FALSE(result.Revived) << "the run is continued as saved";
+    EXPECT_EQ(next->player.CountVisitedStars, 9);
+    EXPECT_TRUE(next->player.EmbryoToRestaure.empty());
+}
