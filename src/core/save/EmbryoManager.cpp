@@ -95,7 +95,9 @@ int EmbryoManager::GetEmbryoSysyemIdx(const std::string& id) const {
     }
 }
 
-void EmbryoManager::KillEmbryo(const std::string& id) {
+void EmbryoManager::KillEmbryo(const std::string& embryoId) {
+    // A copy: the caller's text may be the very list entry that is about to go.
+    const std::string id = embryoId;
     Log::Info("[Embryo] KillEmbryo {}", id);
     const auto found = std::find(ListEmbyos.begin(), ListEmbyos.end(), id);
     if (found == ListEmbyos.end()) return;

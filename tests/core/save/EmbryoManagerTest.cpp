@@ -175,6 +175,8 @@ TEST_F(EmbryoManagerTest, TheNewestEmbryoIsJudgedByItsEntryItsSnapshotItsStarAnd
     // Only the newest is judged; once it is ended the older one is.
     manager->DeleteLastEmbryo();
     EXPECT_EQ(manager->ListEmbyos, (std::vector<std::string>{older}));
+    EXPECT_FALSE(Exists(id)) << "the newest one's snapshot goes with it";
+    EXPECT_FALSE(Store().HasKey(id));
     EXPECT_EQ(manager->GetLastEmbryoStatus(), EmbryoResult::Viable);
     manager->DeleteLastEmbryo();
     EXPECT_EQ(manager->GetLastEmbryoStatus(), EmbryoResult::NoMore);
