@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "Road.h"
@@ -57,6 +58,14 @@ void RunFuelDry(Road& road) {
     road.Arrive();
     ASSERT_TRUE(road.WaitForControl("ShowGameOverView")) << road.Look().dump();
     EXPECT_EQ(road.Run()["GameOver"], "OutOfFuel");
+}
+
+/// The embryo snapshots of the save folder.
+std::vector<std::filesystem::path> Snapshots(Road& road) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(road.SaveFolder()))
+        if (entry.path().extension() == ".ebr") found.push_back(entry.path());
+    return found;
 }
 
 /// A ship type of the catalogue other than the one flown now.
@@ -137,6 +146,7 @@ TEST(RoadEndOfRun, AViableEmbryoRevivesThePlayerInItsShipAtItsStar) {
 
     ASSERT_GT(TravelOnce(road), 0); // more progress, saved, after the snapshot
     ASSERT_GT(road.Run()["CountVisitedStars"].get<int>(), snapshotVisits);
+    ThePlayer().SpaceShip->AddResource(ResourceType::Cocoon, 1); // the embryo comes first
     RunFuelDry(road);
     road.Press("ShowGameOverView");
     ASSERT_TRUE(road.WaitForControl("Hide", 20)) << road.Look().dump();
@@ -170,12 +180,21 @@ TEST(RoadEndOfRun, ALostShipIsFoundInTheNextRunWithTheCemeteryOption) {
     ASSERT_GT(at, 0);
     const SpaceShipType type = ThePlayer().SpaceShip->Type;
     const int fuel = road.Run()["Fuel"];
+    EmbryoManager::Instance->createEmbryoNow = true;
+    road.Wait(0.5);
+    ASSERT_EQ(Snapshots(road).size(), 1U);
     road.Press("ShowPausePanel");
     road.Press("GiveUp");
     if (road.WaitForControl("Confirm", 2)) road.Press("Confirm");
+    EXPECT_TRUE(Snapshots(road).empty()) << "no revival follows a run given up";
+    ASSERT_TRUE(road.WaitForControl("Quit", 5));
+    road.Wait(2);
+    EXPECT_EQ(road.Text("ScoreTitle"), ThePlayer().Manager->GetTitleScore());
     road.Press("Quit");
     ASSERT_TRUE(road.WaitForControl("QuickGame", 15));
+    std::ofstream(road.SaveFolder() / "strayfil_eee.ebr") << "left by an earlier run";
     road.QuickGame();
+    EXPECT_TRUE(Snapshots(road).empty()) << "a new run starts with none";
     ASSERT_NE(road.Run()["Seed"], 0);
 
     ASSERT_TRUE(CemeteryManager::Instance->HasDerivingSpaceShip(at));
@@ -191,14 +210,6 @@ TEST(RoadEndOfRun, ALostShipIsFoundInTheNextRunWithTheCemeteryOption) {
     EXPECT_NO_ERRORS(road);
 }
 
-namespace {
-std::vector<std::filesystem::path> Snapshots(Road& road) {
-    std::vector<std::filesystem::path> found;
-    for (const auto& entry : std::filesystem::directory_iterator(road.SaveFolder()))
-        if (entry.path().extension() == ".ebr") found.push_back(entry.path());
-    return found;
-}
-} // namespace
 
 // An embryo made in the player's own ship is in the run file with its ship at once, so a reload makes no second
 // one; never left behind, it dies with the ship: the run ends on its popup and then on the game-over screen.
@@ -227,4 +238,34 @@ TEST(RoadEndOfRun, AnEmbryoInThePlayersShipIsSavedWithItAndDiesWithIt) {
     ASSERT_TRUE(road.WaitForControl("Quit", 5));
     EXPECT_EQ(road.Screen(), "GameOverView");
     EXPECT_NO_ERRORS(road);
+}
+
+// Only the newest embryo is judged: one whose snapshot is gone is ended, and the older one, viable, revives the run.
+TEST(RoadEndOfRun, AnInconsistentNewestEmbryoGivesWayToAnOlderViableOne) {
+    Road road(7);
+    road.QuickGame();
+    const int at = TravelOnce(road);
+    ASSERT_GT(at, 0);
+    auto& derelict = ThePlayer().CurrentStar()->AddSpatialObjectInfo(std::make_unique<AbandonnedSpaceShipInfo>());
+    derelict.Ship.Type = OtherType();
+    derelict.Ship.Fuel = derelict.Ship.Oxygen = derelict.Ship.Hull = 50;
+    auto& embryos = *EmbryoManager::Instance;
+    const std::string older = embryos.CreateEmbryo();
+    derelict.Ship.AliveEmbryoId = older;
+    embryos.SetEmbryoProgress(older, at);
+    const std::string newer = embryos.CreateEmbryo();
+    embryos.SetEmbryoProgress(newer, at);
+    std::filesystem::remove(road.SaveFolder() / newer);
+    const SpaceShipType type = derelict.Ship.Type; // the derelict goes with the scene
+
+    RunFuelDry(road);
+    road.Press("ShowGameOverView");
+    ASSERT_TRUE(road.WaitForControl("Hide", 20)) << road.Look().dump();
+    EXPECT_EQ(road.Popups().back(), "PopupViableEmbryo");
+    EXPECT_EQ(road.Run()["CurrentStar"], at);
+    EXPECT_EQ(road.Run()["SpaceShipType"], std::string(NameOf(type)));
+    EXPECT_EQ(road.Run()["Fuel"], 50);
+    road.Press("Hide");
+    const auto& errors = road.Errors();
+    EXPECT_TRUE(std::ranges::find(errors, "[Embryo] Old embryo garbage, ignore...") != errors.end());
 }
