@@ -11,12 +11,12 @@
 #include "core/catalogue/Data.h"
 #include "core/save/CemeteryManager.h"
 #include "core/save/EmbryoManager.h"
+#include "core/save/RunDocument.h"
+#include "core/save/SaveFiles.h"
 #include "galaxy/AbandonnedSpaceShipInfo.h"
 #include "galaxy/Star.h"
 #include "galaxy/map/GalaxyView.h"
 #include "galaxy/map/MapPieces.h"
-#include "core/save/RunDocument.h"
-#include "core/save/SaveFiles.h"
 #include "galaxy/save/RunRecords.h"
 #include "screens/hud/MainView.h"
 #include "ship/SpaceShip.h"
@@ -27,14 +27,14 @@ Player& ThePlayer() { return GameplayManager::Instance->Player; }
 
 int Index(const std::string& star) { return std::stoi(star.substr(5)); }
 
-/// Travels to the first star in reach not yet visited, the start star aside, and answers what the arrival brings. Answers its index.
+/// Travels to the first star in reach not yet visited, the start star aside, and answers what the arrival brings.
+/// Answers its index.
 int TravelOnce(Road& road) {
     road.ToMap();
     const auto trips = road.TripsInReach();
-    const auto trip = std::ranges::find_if(
-        trips, [](const Road::Trip& t) {
-            return Index(t.star) != 0 && !GalaxyView::Instance->StarAt(Index(t.star))->IsVisited;
-        });
+    const auto trip = std::ranges::find_if(trips, [](const Road::Trip& t) {
+        return Index(t.star) != 0 && !GalaxyView::Instance->StarAt(Index(t.star))->IsVisited;
+    });
     EXPECT_NE(trip, trips.end());
     if (trip == trips.end()) return -1;
     road.Wait(1);
@@ -209,7 +209,6 @@ TEST(RoadEndOfRun, ALostShipIsFoundInTheNextRunWithTheCemeteryOption) {
     EXPECT_FALSE(found->Ship.Slots.empty());
     EXPECT_NO_ERRORS(road);
 }
-
 
 // An embryo made in the player's own ship is in the run file with its ship at once, so a reload makes no second
 // one; never left behind, it dies with the ship: the run ends on its popup and then on the game-over screen.
