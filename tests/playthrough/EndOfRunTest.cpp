@@ -227,6 +227,20 @@ TEST(RoadEndOfRun, AnEmbryoInThePlayersShipIsSavedWithItAndDiesWithIt) {
     EXPECT_EQ(record.Ship.AliveEmbryoId, id) << "a reload finds the embryo on its ship";
     EXPECT_EQ(Snapshots(road).size(), 1U);
 
+    // Broken, the embryo ends, and the run file forgets it with its ship; repaired, a new one is made.
+    TechnologyItem& embryo = *ThePlayer().SpaceShip->GetTechnology(TechnologyType::Embryo);
+    embryo.SetOutOfService();
+    EXPECT_TRUE(EmbryoManager::Instance->ListEmbyos.empty());
+    EXPECT_TRUE(Snapshots(road).empty());
+    ASSERT_EQ(ReadDocumentFile(road.SaveFolder() / "vastrinevexil.sav", saved), FileState::Read);
+    EXPECT_TRUE(ReadRunDocument(saved).Player.EmbryoIds.empty());
+    EXPECT_EQ(ReadRunDocument(saved).Ship.AliveEmbryoId, "");
+    embryo.SetWorking();
+    ASSERT_EQ(EmbryoManager::Instance->ListEmbyos.size(), 1U);
+    EXPECT_NE(EmbryoManager::Instance->ListEmbyos.front(), id);
+    ASSERT_EQ(ReadDocumentFile(road.SaveFolder() / "vastrinevexil.sav", saved), FileState::Read);
+    EXPECT_EQ(ReadRunDocument(saved).Ship.AliveEmbryoId, EmbryoManager::Instance->ListEmbyos.front());
+
     RunFuelDry(road);
     road.Press("ShowGameOverView");
     ASSERT_TRUE(road.WaitForControl("ShowGameOverView", 3));
