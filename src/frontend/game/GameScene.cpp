@@ -22,6 +22,7 @@
 #include "screens/popup/PopupManager.h"
 #include "screens/sound/SoundReference.h"
 #include "screens/view/View.h"
+#include "ship/boarding/AbandonedSpaceShipView.h"
 #include "ship/screen/SpaceShipView.h"
 #include "ship/technology/TechnologyScreens.h"
 #include "story/AdventureView.h"
@@ -81,6 +82,7 @@ void BuildGameScene(Node& root) {
     BuildBodyScreens(canvas);
     SpaceShipView::Build(canvas);
     ResourceFoundView::Build(canvas);
+    AbandonedSpaceShipView::Build(canvas);
     BuildTechnologyScreens(canvas);
     GameOverView::RegisterTemplate();
 
