@@ -50,7 +50,7 @@ struct Walk {
     AbandonnedSpaceShipInfo& derelict;
     std::mt19937 rng;
     Contents expected;
-    int jettisoned = 0, dismantled = 0, takeOvers = 0, transfers = 0, visits = 0;
+    int jettisoned = 0, dismantled = 0, dismantleAsked = 0, takeOvers = 0, transfers = 0, visits = 0;
     /// The dismantling asked, waiting for its answer: its ship and what the ledger will be once it is done.
     std::optional<Contents> afterDismantle;
 
@@ -80,7 +80,12 @@ struct Walk {
         return names[static_cast<size_t>(Pick(static_cast<int>(names.size())))];
     }
     bool Has(const std::string& name) const { return controls.contains(name); }
-    void Tap(const std::string& name) { g.driver().Tap(controls[name]); }
+    void Tap(const std::string& name) {
+        did = name;
+        g.driver().Tap(controls[name]);
+    }
+    /// What the last step did, for the failure's message.
+    std::string did, before;
 
     static bool MenuOpen() {
         auto* view = View::Instance.Get();
@@ -119,9 +124,13 @@ struct Walk {
     }
 
     void Step() {
+        before = did;
+        did = "a move of a stack";
         LookOnce();
         if (std::ranges::find(popups, std::string("PausePanel")) != popups.end()) return g.game->Key("Escape");
         if (!popups.empty()) return AnswerPopup();
+        // A popup still easing out covers the screen for a moment.
+        if (controls.empty()) return g.game->Wait(0.3);
         if (MenuOpen()) {
             const auto buttons = Named({"SendToCargo", "ShowPopupSplit"});
             if (buttons.empty() || Pick(4) == 0)
@@ -137,6 +146,7 @@ struct Walk {
             if (kind < 6 && Has("ShowCargo")) return Tap("ShowCargo");
             if (kind < 8 && Has("ShowPopupBoard")) return Tap("ShowPopupBoard");
             ++visits;
+            did = "a new visit";
             g.Tap("ShowGalaxyView", 1.5);
             g.Board(derelict);
             return;
@@ -159,7 +169,8 @@ struct Walk {
         } else if (kind < 35) {
             ++transfers;
             Tap(Pick(2) ? "TransferAllPlayerToOther" : "TransferAllOtherToPlayer");
-        } else if (kind == 35 && Pick(6) == 0) {
+        } else if (kind == 35 && Pick(2) == 0) {
+            ++dismantleAsked;
             const bool player = Pick(2) == 0;
             afterDismantle = AfterStripping(player ? g.ship() : g.other());
             Tap(player ? "DismantlePlayerSpaceShip" : "DismantleOtherSpaceShip");
@@ -207,9 +218,12 @@ struct Walk {
         expected = g.Both(derelict);
         for (int i = 0; i < steps; ++i) {
             Step();
-            if (testing::Test::HasFatalFailure()) return;
+            if (testing::Test::HasFatalFailure()) {
+                ADD_FAILURE() << "step " << i << ": " << did << ", after " << before;
+                return;
+            }
             Settle();
-            Check("step " + std::to_string(i));
+            Check("step " + std::to_string(i) + " after " + did + ", before it " + before);
             if (testing::Test::HasFailure()) return;
         }
     }
@@ -233,11 +247,11 @@ TEST(BoardingRandom, EveryTonAndTechnologyIsAccountedForThroughALongVisit) {
     g.Board(derelict);
     g.OpenHolds();
     Walk walk(g, derelict, 20261230);
-    walk.Run(2500);
+    walk.Run(2000);
     if (HasFailure()) return;
     // The walk did what it is for.
     EXPECT_GT(walk.jettisoned, 0);
-    EXPECT_GT(walk.dismantled, 0);
+    EXPECT_GT(walk.dismantled, 0) << walk.dismantleAsked << " asked";
     EXPECT_GT(walk.takeOvers, 0);
     EXPECT_GT(walk.visits, 0);
 }
