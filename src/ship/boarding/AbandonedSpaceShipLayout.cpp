@@ -149,8 +149,13 @@ AbandonedSpaceShipView& AbandonedSpaceShipView::Build(Node& canvas) {
 
 void AbandonedSpaceShipView::Arrange() {
     const Rect canvas = RectOf(GetNode()).GetRect();
-    if (canvas.w == _arrangedWidth) return;
+    // The derelict's cells are no larger than the player's, so that the two holds read as one scale.
+    auto* shipView = SpaceShipView::Instance.Get();
+    const float playerCell =
+        shipView && shipView->ui.Grid && _cargoShown ? shipView->ui.Grid->Cell() : shiplayout::MaxCell;
+    if (canvas.w == _arrangedWidth && playerCell == _arrangedCell) return;
     _arrangedWidth = canvas.w;
+    _arrangedCell = playerCell;
     const float top = shiplayout::TopBar, bottom = kHeight - kGap;
     const float column = (canvas.w - 3 * kGap) / 2;
     const float lefts[] = {kGap, 2 * kGap + column};
@@ -184,7 +189,7 @@ void AbandonedSpaceShipView::Arrange() {
     const float holdBottom = buttonsTop - 20;
     const Rect boxes[] = {{lefts[0], holdTop, column, holdBottom - holdTop},
                           {lefts[1], holdTop, column, holdBottom - holdTop}};
-    if (auto* ship = SpaceShipView::Instance.Get()) ship->CargoBox = boxes[0];
+    if (shipView) shipView->CargoBox = boxes[0];
     if (ui.Holds) {
         Node& holds = ui.Holds->GetNode();
         const char* titles[] = {"PlayerHoldTitle", "OtherHoldTitle"};
@@ -194,10 +199,10 @@ void AbandonedSpaceShipView::Arrange() {
     }
     if (ui.OtherCargo && ui.OtherGrid) {
         const float padding = shiplayout::CargoPadding;
-        const glm::vec2 grid = ui.OtherGrid->Fit({column - 2 * padding, boxes[1].h - 2 * padding}, shiplayout::MaxCell);
+        const glm::vec2 grid = ui.OtherGrid->Fit({column - 2 * padding, boxes[1].h - 2 * padding},
+                                                 std::min(playerCell, shiplayout::MaxCell));
         const glm::vec2 panel = grid + glm::vec2{2 * padding, 2 * padding};
-        ui.OtherCargo->Pin(Anchor::TopLeft,
-                           {boxes[1].x + (column - panel.x) / 2, boxes[1].y + (boxes[1].h - panel.y) / 2}, panel);
+        ui.OtherCargo->Pin(Anchor::TopLeft, {boxes[1].x + (column - panel.x) / 2, boxes[1].y}, panel);
         RectOf(ui.OtherGrid->GetNode()).SetPivot({0, 0}).SetAnchors({0, 0}, {0, 0}).SetPosition({padding, padding});
     }
     if (ui.PanelCargoButtons) {

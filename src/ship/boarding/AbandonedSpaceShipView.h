@@ -106,7 +106,7 @@ private:
     /// Counts the visits, so that a confirmation asked during one acts in no other.
     int _visit = 0;
     double _arrivedAt = -10, _switchedAt = -10;
-    float _arrangedWidth = -1;
+    float _arrangedWidth = -1, _arrangedCell = -1;
     /// Where the player's ship rests once arrived.
     engine::Rect _pictureHome;
 };

@@ -322,9 +322,7 @@ void SpaceShipView::Arrange() {
         const glm::vec2 padding{2 * shiplayout::CargoPadding, 2 * shiplayout::CargoPadding};
         const glm::vec2 size = ui.Grid->Fit(glm::vec2{CargoBox->w, CargoBox->h} - padding, layout.maxCell);
         const glm::vec2 panel = size + padding;
-        cargo->Pin(Anchor::TopLeft,
-                   {CargoBox->x + (CargoBox->w - panel.x) / 2 + cargoSlide_, CargoBox->y + (CargoBox->h - panel.y) / 2},
-                   panel);
+        cargo->Pin(Anchor::TopLeft, {CargoBox->x + (CargoBox->w - panel.x) / 2 + cargoSlide_, CargoBox->y}, panel);
         RectOf(ui.Grid->GetNode())
             .SetPivot({0, 0})
             .SetAnchors({0, 0}, {0, 0})

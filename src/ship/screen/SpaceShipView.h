@@ -67,7 +67,7 @@ public:
     engine::Action<SlotView&> OnSlotClick;
     engine::Action<StackView&, glm::vec2> OnStackMenu;
     /// Set by a screen that shows the cargo alone beside a hold of its own (boarding a derelict): the cargo's
-    /// panel is fitted into this box of the canvas and centred in it. None: the left column.
+    /// panel is fitted into this box of the canvas, at its top and centred across it. None: the left column.
     std::optional<engine::Rect> CargoBox;
 
     static SpaceShipView& Build(engine::Node& canvas);
