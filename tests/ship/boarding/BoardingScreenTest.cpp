@@ -224,3 +224,21 @@ TEST(BoardingScreen, TakingOverSwapsTheShipsWithTheirGaugesAndTakingBackRestores
     g.OpenHolds();
     g.ExpectViewsFollowTheModel("after taking the ship back");
 }
+
+TEST(BoardingScreen, TheStackMenuOfTheDerelictsHoldSendsAStackAboard) {
+    BoardingGame g;
+    g.Lay({});
+    auto& derelict = g.Stage(SpaceShipType::Disque, {StackLine(0, ResourceType::Gold, 6)});
+    g.Board(derelict);
+    g.OpenHolds();
+    g.driver().Tap(g.At("Other Stack 0"), true);
+    g.game->Wait(0.6);
+    ASSERT_TRUE(g.Where("SendToCargo")) << "the menu offers to send it aboard";
+    EXPECT_TRUE(g.Where("ShowPopupSplit"));
+    g.Tap("SendToCargo", 1.5);
+    EXPECT_EQ(g.ship().GetResourceCount(ResourceType::Gold), 6);
+    EXPECT_TRUE(g.other().GetResources().empty());
+    EXPECT_TRUE(derelict.Ship.Slots.empty());
+    EXPECT_TRUE(g.view().CanMoveResourceItem());
+    g.ExpectViewsFollowTheModel("after the menu");
+}
