@@ -9,6 +9,7 @@
 #include "core/GameplayManager.h"
 #include "core/ResourceReferenceTemplate.h"
 #include "core/catalogue/Data.h"
+#include "core/save/EmbryoManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/Log.h"
 #include "engine/scene/World.h"
@@ -17,6 +18,7 @@
 #include "galaxy/PlanetTexture.h"
 #include "galaxy/map/GalaxyView.h"
 #include "galaxy/save/RunScene.h"
+#include "screens/FadeToBlack.h"
 #include "screens/LanguageDictionary.h"
 #include "screens/LanguageDictionaryItem.h"
 #include "screens/LocalizedLogo.h"
@@ -27,6 +29,7 @@
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
 #include "ship/SpaceShip.h"
+#include "ship/screen/SpaceShipView.h"
 #include "story/gameover/GameOverView.h"
 
 using engine::Action;
@@ -72,9 +75,10 @@ void GameplayManager::OnEnable() {
 
 bool GameplayManager::SaveGame(const std::string& file) {
     // Without the map or the catalogue there is no run to write: that is a fault of the scene, said as one.
-    const bool written =
-        GalaxyView::Instance && Data::Instance &&
-        SaveManager::SaveGame(file, RunScene{Player, *GalaxyView::Instance, Parameters, EmbryoIds, *Data::Instance});
+    auto* embryos = EmbryoManager::Instance.Get();
+    const bool written = GalaxyView::Instance && Data::Instance && embryos &&
+                         SaveManager::SaveGame(file, RunScene{Player, *GalaxyView::Instance, Parameters,
+                                                              embryos->ListEmbyos, *Data::Instance});
     if (written) {
         if (MainView::Instance) MainView::Instance->ShowProgressSaved();
         return true;
@@ -108,13 +112,42 @@ bool GameplayManager::ShowGameOver() {
 }
 
 void GameplayManager::ShowGameOverView() {
-    // A cocoon aboard saves a ship lost to its gauges; an ending or giving up is meant, and goes on to its score.
+    // An embryo or a cocoon saves a ship lost to its gauges; an ending or giving up is meant, and goes on to its
+    // score. Once the game-over screen is open nothing saves the run any more.
     const bool lostToAGauge = Player.GameOver == GameOverType::OutOfFuel ||
                               Player.GameOver == GameOverType::OutOfOxygen ||
                               Player.GameOver == GameOverType::OutOfHull;
-    if (lostToAGauge && !Player.IsGameOver && Player.GetCocoon() && RescueByCocoon()) return;
+    auto* embryos = EmbryoManager::Instance.Get();
+    if (lostToAGauge && !Player.IsGameOver) {
+        const EmbryoResult status = embryos ? embryos->GetLastEmbryoStatus() : EmbryoResult::NoMore;
+        if (status == EmbryoResult::Viable) {
+            // The run comes back in the embryo's ship once the screen is black; the cocoon stays unused.
+            auto* fade = View::Instance ? View::Instance->FadeToBlack.Get() : nullptr;
+            if (fade)
+                fade->StartFadeToBlack(Action<>(*this, [this] { ReviveLastEmbryo(); }));
+            else
+                ReviveLastEmbryo();
+            return;
+        }
+        if (Player.GetCocoon() && RescueByCocoon()) return;
+        if (status == EmbryoResult::Inconsistent) {
+            embryos->DeleteLastEmbryo();
+            ShowGameOverView();
+            return;
+        }
+        if (status == EmbryoResult::Unviabel) {
+            // Its popup's button asks again, for the next embryo or the end.
+            embryos->DeleteLastEmbryo();
+            if (MainView::Instance) MainView::Instance->ShowUnviableEmbryo();
+            return;
+        }
+    }
     Player.IsGameOver = true;
     EndRun();
+}
+
+void GameplayManager::ReviveLastEmbryo() {
+    if (auto* embryos = EmbryoManager::Instance.Get()) embryos->ReviveLastEmbryo();
 }
 
 bool GameplayManager::RescueByCocoon() {
@@ -130,11 +163,18 @@ bool GameplayManager::RescueByCocoon() {
     ship->CreateTechnologyItem(TechnologyType::SpaceFolder, 0);
     ship->CreateTechnologyItem(TechnologyType::InterplanetaryReactor, 1);
     Player.SetSpaceShip(std::move(ship));
+    // Recomputed with the run's observer attached: the broken-ship warning follows the new ship.
     Player.ComputeBonus();
+    // The ship screen lets go of the old ship now, so that it and the found screen show the new one next time.
+    if (SpaceShipView::Instance) SpaceShipView::Instance->ShipReplaced();
     Player.Fuel = Player.Oxygen = Player.Hull = 100;
     SetGaugeValues(Player.Fuel, Player.Oxygen, Player.Hull);
     Player.GameOver = GameOverType::None;
-    if (GalaxyView::Instance) GalaxyView::Instance->ShowShipMarker();
+    if (GalaxyView::Instance) {
+        GalaxyView::Instance->ShowShipMarker();
+        // A fatal jump hid the circles as the ship left; the run goes on from where it arrived.
+        GalaxyView::Instance->ShowRanges();
+    }
     if (MainView::Instance) MainView::Instance->ShowSavedByCocoon();
     return true;
 }
@@ -147,6 +187,8 @@ void GameplayManager::GiveUp() {
 void GameplayManager::HidePanelPauseAndgiveUp() {
     Player.GameOver = GameOverType::GiveUp;
     if (MainView::Instance) MainView::Instance->HidePausePanel();
+    // No revival follows a run given up.
+    EmbryoManager::ResetAll();
     EndRun();
 }
 

@@ -66,8 +66,6 @@ public:
     bool EnableParticlesWarpZone = true;
     /// An interface text that the next menu shows, once: why the run could not go on.
     std::string PendingNotice;
-    /// The embryo snapshots of the run, oldest first.
-    std::vector<std::string> EmbryoIds;
 
     /// The manager in charge. A scene's manager takes over from the previous one when enabled (see OnEnable).
     static inline engine::Ref<GameplayManager> Instance;
@@ -145,6 +143,8 @@ public:
     bool ShowGameOver();
     /// After an end popup: the revival, the cocoon, or the end of the run.
     void ShowGameOverView();
+    /// Starts the run again from the newest embryo, judged viable.
+    void ReviveLastEmbryo();
     void GiveUp();
     void HidePanelPauseAndgiveUp();
     void RestartGame();

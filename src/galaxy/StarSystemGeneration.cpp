@@ -7,6 +7,7 @@
 
 #include "core/Dice.h"
 #include "core/catalogue/Data.h"
+#include "core/save/CemeteryManager.h"
 #include "engine/Log.h"
 #include "galaxy/AbandonnedSpaceShipGeneration.h"
 #include "galaxy/PlanetInfo.h"
@@ -111,8 +112,11 @@ void Star::CreateSolarSystemAsync(const StarSystemSources& sources) {
         AddSpatialObjectInfo(std::move(station));
     }
 
-    // A ship of an earlier run that the cemetery keeps for this star is to be placed here, ahead of a new one.
-    if (Index > 0 && Index % 11 == 0) {
+    // A ship of an earlier run that the cemetery keeps for this star is placed here, ahead of a new one.
+    auto* cemetery = CemeteryManager::Instance.Get();
+    if (cemetery && cemetery->HasDerivingSpaceShip(Index)) {
+        if (auto recorded = cemetery->GetDerivingSpaceShip(Index)) AddSpatialObjectInfo(std::move(recorded));
+    } else if (Index > 0 && Index % 11 == 0) {
         if (auto derelict = CreateAbandonnedSpaceShip(sources)) AddSpatialObjectInfo(std::move(derelict));
     }
     IsInitializationFinished = true;

@@ -122,6 +122,29 @@ TEST(ShippedPictures, EveryResourceTechnologyAndArtifactPointsAtAPictureOfItsOwn
     }
 }
 
+TEST(ShippedPictures, EveryPeopleDrawnHasItsPortraitAndFaceAndTheFirstEightAreDrawn) {
+    // A people not drawn yet names no picture, so its frame shows the fallback rather than a missing file.
+    const auto json = engine::Assets::ReadJson("Data/AlienRaces.json");
+    ASSERT_TRUE(json && json->contains("AlienRaces"));
+    std::set<std::string> files;
+    size_t index = 0;
+    for (const auto& race : (*json)["AlienRaces"]) {
+        const std::string name = race.value("RaceName", "");
+        SCOPED_TRACE(name);
+        for (const char* field : {"Portrait", "ResourceSlotSprite"}) {
+            const std::string path = race[field].value("Path", "");
+            if (index < 8) {
+                EXPECT_FALSE(path.empty()) << field;
+            }
+            if (path.empty()) continue;
+            EXPECT_TRUE(engine::Assets::Exists(path + ".png")) << path;
+            EXPECT_EQ(race[field].value("Name", ""), name);
+            EXPECT_TRUE(files.insert(path).second) << path << " is shared";
+        }
+        ++index;
+    }
+}
+
 TEST(ShippedPictures, ResourcesAreHexagonsOfTheirOwnColourWithAMarkAndRoomForTheBadge) {
     std::vector<std::pair<std::string, SDL_Color>> bodies;
     for (const auto& picture : CataloguePictures("Data/Resources.json", "Resources", {"Icon"})) {

@@ -14,6 +14,8 @@
 #include "core/save/SaveNumbers.h"
 #include "core/save/UXml.h"
 
+class AbandonnedSpaceShipInfo;
+class Player;
 struct RunScene;
 
 /// How a load went: `Read` when the record was laid over the run, else why nothing of it was (`Damaged` files have
@@ -21,6 +23,8 @@ struct RunScene;
 struct LoadResult {
     FileState State = FileState::Missing;
     std::string Fault;
+    /// The run was brought back from an embryo.
+    bool Revived = false;
 
     [[nodiscard]] bool Loaded() const { return State == FileState::Read; }
 };
@@ -64,9 +68,16 @@ public:
     /// damaged. Only a file that passes every check against the catalogue but names a star the rebuilt map lacks
     /// leaves the map rebuilt.
     static LoadResult LoadSavedGame(bool partialLoad, RunScene& run);
-    /// Starts the run of the game scene: a continued run from the run file, or a new run on a fresh seed. Either
-    /// way the map is built and set up. A continued run whose file fails leaves the run unstarted.
+    /// Starts the run of the game scene: a revival from the embryo `Player.EmbryoToRestaure` names (which is then
+    /// cleared), a continued run from the run file, or a new run on a fresh seed. Either way the map is built and set
+    /// up. A revival or a continued run whose files fail leaves the run unstarted.
     static LoadResult LoadGame(RunScene& run);
+    /// Rebuilds the run from the run file and the embryo snapshot `file`: the galaxy as last saved, the player's
+    /// progress and the embryo list as the snapshot has them, and the player in the derelict that carries the embryo,
+    /// at its star. Both files are read and checked before either is laid; the revived run is then written.
+    static LoadResult LoadEmbryoGame(const std::string& file, RunScene& run);
+    /// Makes the derelict the player's ship, with its gauges and what it holds but its spent embryo technology.
+    static bool LoadEmbryoSpaceship(const AbandonnedSpaceShipInfo& abandonedSpaceShipInfo, ::Player& player);
 
     /// Appends the list element `childName` with one `Node` child per item, whose `Value` is the item's text.
     template <class T>

@@ -1,6 +1,8 @@
 #include "frontend/game/GameScene.h"
 
 #include "core/GameplayManager.h"
+#include "core/save/CemeteryManager.h"
+#include "core/save/EmbryoManager.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "frontend/Scenes.h"
 #include "frontend/game/GameScreens.h"
+#include "frontend/game/RunShipObserver.h"
 #include "galaxy/PlanetLooksLoader.h"
 #include "galaxy/PlanetTexture.h"
 #include "galaxy/Star.h"
@@ -63,6 +66,9 @@ void BuildGameScene(Node& root) {
     for (auto& mistake : LoadPlanetLooks(looks)) Log::Error(mistake);
     Image& background = Backdrop(root);
     Node& canvas = AddSceneEssentials(root);
+    root.Add<EmbryoManager>();
+    root.Add<CemeteryManager>();
+    root.Add<RunShipObserver>().Observe(manager);
     auto& screens = root.Add<GameScreens>();
     manager.Screens = &screens;
 

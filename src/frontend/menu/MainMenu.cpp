@@ -4,6 +4,7 @@
 
 #include "core/Constant.h"
 #include "core/GameplayManager.h"
+#include "core/save/EmbryoManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/input/Buttons.h"
 #include "engine/platform/Platform.h"
@@ -63,6 +64,8 @@ void MainMenu::StartNewGame(const std::string& sceneId) {
     _levelToLad = sceneId;
     if (PopupManager::Instance) PopupManager::Instance->Popups.clear();
     SaveManager::DeleteSavedGame(SaveManager::STD_FILE_NAME);
+    // A new run owes nothing to the embryos of the one it replaces.
+    EmbryoManager::ResetAll();
     if (ui.FadeToBlack) ui.FadeToBlack->StartFadeToBlack(engine::Action<>(*this, [this] { LoadLevel(); }));
 }
 

@@ -104,3 +104,5 @@ std::string CheckRunRecordOnMap(const RunRecord& record, const GalaxyMap& map, b
         return fmt::format("no current star {} on the map", record.Player.IndexCurrentStar);
     return {};
 }
+
+std::string CheckShipRecord(const ShipRecord& ship, const Data& catalogue) { return CheckShip(ship, catalogue); }

@@ -1,4 +1,5 @@
 #include "core/Player.h"
+#include "core/save/EmbryoManager.h"
 #include "core/save/Parameters.h"
 #include "galaxy/AbandonnedSpaceShipInfo.h"
 #include "galaxy/PlanetInfo.h"
@@ -62,6 +63,12 @@ void LayStar(const StarRecord& saved, Star& star, GalaxyMap& map, bool partialLo
     for (const BodyRecord& body : saved.Bodies) star.AddSpatialObjectInfo(MakeBody(body));
 }
 
+/// An id becomes a file's name and a settings key: one of another form is no embryo of ours.
+std::vector<std::string> WellFormedIds(std::vector<std::string> ids) {
+    std::erase_if(ids, [](const std::string& id) { return !EmbryoManager::IsEmbryoId(id); });
+    return ids;
+}
+
 } // namespace
 
 std::unique_ptr<SpatialObjectInfo> MakeBody(const BodyRecord& body) {
@@ -118,15 +125,30 @@ void LayRunRecord(RunRecord record, RunScene& run, bool partialLoad) {
         run.Settings.Save();
     }
     const int indexCurrentStar = record.Player.IndexCurrentStar;
-    run.EmbryoIds = record.Player.EmbryoIds;
+    run.EmbryoIds = WellFormedIds(std::move(record.Player.EmbryoIds));
     LayPlayer(std::move(record.Player), run.Player);
     for (const StarRecord& saved : record.Stars) LayStar(saved, *run.Map.StarAt(saved.Index), run.Map, partialLoad);
     if (partialLoad) return;
 
-    Player& player = run.Player;
     // The ship is laid whole before anything may report from it: no save and no embryo come out of the load.
-    player.LoadSpaceShip(record.Ship);
-    Star& current = *run.Map.StarAt(indexCurrentStar);
+    run.Player.LoadSpaceShip(record.Ship);
+    SettleRun(run, *run.Map.StarAt(indexCurrentStar));
+}
+
+void LaySnapshot(RunRecord snapshot, RunScene& run) {
+    run.EmbryoIds = WellFormedIds(std::move(snapshot.Player.EmbryoIds));
+    LayPlayer(std::move(snapshot.Player), run.Player);
+    for (const StarRecord& saved : snapshot.Stars) {
+        Star* star = run.Map.StarAt(saved.Index);
+        if (!star) continue;
+        star->IsVisited = saved.IsVisited;
+        star->IsExplored = saved.IsExplored;
+        if (star->IsExplored) run.Map.ShowStarSprite(*star);
+    }
+}
+
+void SettleRun(RunScene& run, Star& current) {
+    Player& player = run.Player;
     player.SetCurrentStar(&current, run.Map.PositionOf(current));
     player.SetSelectedStar(&current);
     current.IsExplored = true;

@@ -8,6 +8,7 @@
 class Data;
 class GalaxyMap;
 class SpatialObjectInfo;
+class Star;
 struct RunScene;
 
 // The run side of the run record: taken from the live run, checked, and laid over a rebuilt one.
@@ -20,6 +21,9 @@ struct RunScene;
 /// items in one slot, a star whose system does not start with the star itself). `withShip` false checks no
 /// further than the stars, as a partial load reads.
 [[nodiscard]] std::string CheckRunRecord(const RunRecord& record, const Data& catalogue, bool withShip);
+/// Why a ship record can't be laid into a ship of the catalogue (no such type, a slot it lacks, two items in one
+/// slot, a technology, resource or race the catalogue lacks), or empty when it can.
+[[nodiscard]] std::string CheckShipRecord(const ShipRecord& ship, const Data& catalogue);
 /// The same for what needs the rebuilt map: every star named, the current star and the escort goals.
 [[nodiscard]] std::string CheckRunRecordOnMap(const RunRecord& record, const GalaxyMap& map, bool withShip);
 
@@ -32,3 +36,9 @@ struct RunScene;
 /// carries, the player's fields, the stars over the map's by index, then (unless `partialLoad`) the ship, the
 /// current star and the map's set-up. The ship is whole and the current star set before anything may report.
 void LayRunRecord(RunRecord record, RunScene& run, bool partialLoad);
+/// Lays an embryo's snapshot over a run whose run file has just been laid in part: the player's progress and the
+/// embryo list are the snapshot's, and so are the visit flags of the stars it lists; the galaxy's content stays.
+void LaySnapshot(RunRecord snapshot, RunScene& run);
+/// The end of every load, once the player's ship is whole: the player at `current`, explored, what no record
+/// carries as in any run, and the map's set-up.
+void SettleRun(RunScene& run, Star& current);

@@ -191,7 +191,8 @@ void PauseButton(Node& hud, MainView& view) {
 
 void SavedMark(Node& hud, MainView& view) {
     auto& rect = ui::Child(hud, "ProgressSaved");
-    rect.Pin(Anchor::BottomRight, {-28, -22}, {260, 30});
+    // Under the main buttons, where no screen puts its own controls: the lower corners hold the action panels.
+    rect.Pin(Anchor::TopRight, {-28, 92}, {260, 30});
     auto& text = kit::Label(rect.GetNode(), "ProgressSavedText", "progressSaved", theme::SmallSize, kit::Face::Reading,
                             theme::QuietInk);
     text.Box().Stretch();

@@ -3,6 +3,7 @@
 #include "core/GameplayManager.h"
 #include "core/ResourceReferenceTemplate.h"
 #include "core/catalogue/Data.h"
+#include "core/save/EmbryoManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
@@ -62,16 +63,18 @@ void View::InitGame() {
     for (auto& screen : {SolarSystemScreen, SpaceShipScreen, AdventureScreen})
         if (screen) screen->GetNode().SetActive(false);
     // A registry without a map or a manager holds screens but no run (the screens' own tests build such).
-    if (!GalaxyView || !Data::Instance || !GameplayManager::Instance) return;
+    if (!GalaxyView || !Data::Instance || !GameplayManager::Instance || !EmbryoManager::Instance) return;
     auto& manager = *GameplayManager::Instance;
-    RunScene run{manager.Player, *GalaxyView, manager.Parameters, manager.EmbryoIds, *Data::Instance};
-    if (const LoadResult result = SaveManager::LoadGame(run); !result.Loaded()) {
+    RunScene run{manager.Player, *GalaxyView, manager.Parameters, EmbryoManager::Instance->ListEmbyos, *Data::Instance};
+    const LoadResult result = SaveManager::LoadGame(run);
+    if (!result.Loaded()) {
         // Nothing of a file that fails is laid over the run: the player is told, and the menu offers the rest.
         engine::Log::Error("The run could not be continued: {}", result.Fault);
         manager.PendingNotice = "saveDamaged";
         manager.ShowMainMenu();
         return;
     }
+    if (result.Revived && MainView) MainView->ShowViableEmbryo();
     // Whichever way the run began, the screens take the colours of the star it is at.
     if (auto* system = SolarSystemScreen ? SolarSystemScreen->Get<SolarSystemView>() : nullptr)
         system->ApplyColorCorrection();

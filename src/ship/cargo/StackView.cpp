@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/MathVastrine.h"
+#include "core/catalogue/Data.h"
 #include "core/catalogue/Resource.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -67,6 +68,17 @@ void StackView::OnWake() {
     leaveStart_ = World::Current().Now(); // the appearance fades in from here
 }
 
+namespace {
+// A passenger shows the face of its people; every other stack its resource's icon.
+const ResourceReferenceSprite& PictureOf(const ResourceItem& item, const Resource& resource) {
+    const Data* catalogue = Data::Instance.Get();
+    if (resource.Type != ResourceType::Alien || !catalogue || item.AlienId < 0 ||
+        item.AlienId >= static_cast<int>(catalogue->AlienRaces.size()))
+        return resource.Icon;
+    return catalogue->AlienRaces[static_cast<size_t>(item.AlienId)].ResourceSlotSprite;
+}
+} // namespace
+
 void StackView::Bind(ResourceItem& item, SlotView& home) {
     Item = &item;
     type_ = item.Type();
@@ -85,7 +97,7 @@ void StackView::Draw() {
     const Resource* resource = item ? item->Resource : nullptr;
     auto& icon = CatalogueIcon::Fill(*picture_, std::max(20.0F, side_ * 0.3F));
     icon.GetNode().SetActive(resource != nullptr);
-    if (resource) icon.ShowResource(*resource, resource->Icon);
+    if (resource) icon.ShowResource(*resource, PictureOf(*item, *resource));
     Refresh();
 }
 

@@ -89,6 +89,8 @@ public:
     void HideSpaceShipView();
     void HideAllMaintenanceArrows();
     void InvisibleAllMaintenanceArrows();
+    /// The run has replaced its ship: the screen, its grid and its hands take the new one at once.
+    void ShipReplaced() { TakeShip(); }
     /// The ship shown now.
     [[nodiscard]] SpaceShip* CurrentSpaceShip() const { return _currentSpaceShip; }
     [[nodiscard]] bool IsShowingOnlyCargo() const { return onlyCargo_; }

@@ -4,6 +4,7 @@
 
 #include "core/EnumNames.h"
 #include "core/GameplayManager.h"
+#include "core/save/CemeteryManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/anim/Bind.h"
 #include "engine/anim/Tween.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "galaxy/Star.h"
 #include "galaxy/map/GalaxyView.h"
 #include "screens/LanguageDictionary.h"
 #include "screens/hud/MainView.h"
@@ -104,6 +106,9 @@ void GameOverView::ShowShip() {
 void GameOverView::ComputeScore() {
     GameplayManager* manager = GameplayManager::Instance.Get();
     if (!manager) return;
+    // However the run ended, its ship drifts on in the cemetery at the star where it ended.
+    if (const Star* star = manager->Player.CurrentStar(); star && CemeteryManager::Instance)
+        CemeteryManager::Instance->AddShipToCemetery(manager->Player, star->Index);
     const ScoreSheet sheet = ReadScoreSheet(*manager);
     const int score = ComputeRunScore(sheet, ReadEndingPoints(*manager));
     const int best = RecordScore(engine::SettingsStore::Current(), score);

@@ -145,7 +145,7 @@ protected:
         p.ListKnownWords = {"love", "star & sky"};
         p.ListUnknownArtifacts = {1, 3, 4};
         p.EscortObjectiveByAlienRace = {{2, 17}, {3, 5}};
-        scene.embryoIds = {"old.ebr", "new.ebr"};
+        scene.embryoIds = {"old00000_aaa.ebr", "new00000_bbb.ebr"};
 
         Star& start = *scene.map.StarAt(0);
         Star& middle = *scene.map.StarAt(3);
@@ -192,7 +192,7 @@ protected:
 
     static ShipRecord PlayerShip() {
         ShipRecord ship;
-        ship.AliveEmbryoId = "alive.ebr";
+        ship.AliveEmbryoId = "alive000_aaa.ebr";
         ship.Slots = {
             {.Index = 0, .What = SlotRecord::Kind::Technology, .Technology = TechnologyType::Telescope},
             {.Index = 1, .What = SlotRecord::Kind::Technology, .Technology = TechnologyType::Drill, .IsWorking = false},
@@ -210,7 +210,7 @@ protected:
         ship.Fuel = 7;
         ship.Oxygen = 0;
         ship.Hull = 33;
-        ship.AliveEmbryoId = "derelict.ebr";
+        ship.AliveEmbryoId = "derelict_bbb.ebr";
         ship.Slots = {
             {.Index = 3, .What = SlotRecord::Kind::Broken},
             {.Index = 0,

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Ref.h"
+
+class Player;
+class StarChart;
+struct RunScene;
+
+/// The judgement of the newest embryo at the end of a run.
+enum class EmbryoResult {
+    NoMore = 0,       // no embryo at all
+    Unviabel = 1,     // it rides in the player's own ship, lost with the run
+    Viable = 2,       // its ship waits at a star: the player is revived there
+    Inconsistent = 3, // its snapshot, its star or its ship is gone
+};
+
+/// The living embryos of the run and where each one's ship waits. An embryo is a snapshot of the run written when an
+/// embryo technology first works in a ship, named by the embryo's id in the save folder; while the ship carrying it
+/// waits at a star, the settings store holds that star's index under the id. When the run is lost to a gauge, the
+/// newest embryo whose ship waits somewhere brings the player back in that ship at that star, with the progress of
+/// the snapshot.
+///
+/// Every operation that changes the list, a store entry or a snapshot ends with the three agreeing on disk: the
+/// store is flushed and the run file written once the change is complete, so a reload never finds one without the
+/// others. Ids come from saves, so only ids of the form the game makes are ever turned into a path or a key.
+class EmbryoManager final : public engine::Component {
+public:
+    /// The ids of the living embryos, oldest first; the run record carries it.
+    std::vector<std::string> ListEmbyos;
+    /// Developer switch, read every frame: puts an embryo technology in the first free slot of the player's ship,
+    /// which makes an embryo, then clears itself.
+    bool createEmbryoNow = false;
+
+    /// The run that is saved and judged. None means the game scene's: its manager's run and its map. A test gives a
+    /// run of its own, whose embryo list must be `ListEmbyos`.
+    RunScene* Run = nullptr;
+
+    static inline engine::Ref<EmbryoManager> Instance;
+
+    /// Whether `id` has the form of an id the game makes: eight lowercase letters or digits, "_", three more, ".ebr".
+    [[nodiscard]] static bool IsEmbryoId(const std::string& id);
+    /// A fresh id of that form.
+    [[nodiscard]] static std::string NewEmbryoId();
+
+    /// Writes a new snapshot of the run and returns its id, now the newest in the list.
+    std::string CreateEmbryo();
+    /// The ship carrying the embryo waits at the star of that index.
+    void SetEmbryoProgress(const std::string& id, int starIndex);
+    /// The ship carrying the embryo waits nowhere: the player flies it.
+    void ResetEmbryoProgress(const std::string& id);
+    /// Where the ship carrying the embryo waits; -1 when nowhere.
+    [[nodiscard]] int GetEmbryoSysyemIdx(const std::string& id) const;
+    /// Ends an embryo of the list: its entry and its snapshot go. An id the list does not hold changes nothing.
+    void KillEmbryo(const std::string& id);
+    void DeleteLastEmbryo();
+    /// Judges the newest embryo.
+    [[nodiscard]] EmbryoResult GetLastEmbryoStatus();
+    /// Starts the revival from the newest embryo, judged viable: it leaves the list and the loading scene starts the
+    /// game scene on it.
+    void ReviveLastEmbryo();
+    /// Removes every snapshot of the save folder and every embryo's store entry, and empties the list.
+    static void ResetAll();
+
+protected:
+    void OnEnable() override { Instance = this; }
+    void OnFrame() override;
+
+private:
+    bool SaveRun(const std::string& file) const;
+    void WriteRunFile() const;
+    [[nodiscard]] const StarChart* Stars() const;
+    [[nodiscard]] ::Player* RunPlayer() const;
+};
