@@ -11,12 +11,12 @@
 #include "core/catalogue/Data.h"
 #include "core/save/CemeteryManager.h"
 #include "core/save/EmbryoManager.h"
+#include "core/save/RunDocument.h"
+#include "core/save/SaveFiles.h"
 #include "galaxy/AbandonnedSpaceShipInfo.h"
 #include "galaxy/Star.h"
 #include "galaxy/map/GalaxyView.h"
 #include "galaxy/map/MapPieces.h"
-#include "core/save/RunDocument.h"
-#include "core/save/SaveFiles.h"
 #include "galaxy/save/RunRecords.h"
 #include "screens/hud/MainView.h"
 #include "ship/SpaceShip.h"
@@ -27,14 +27,14 @@ Player& ThePlayer() { return GameplayManager::Instance->Player; }
 
 int Index(const std::string& star) { return std::stoi(star.substr(5)); }
 
-/// Travels to the first star in reach not yet visited, the start star aside, and answers what the arrival brings. Answers its index.
+/// Travels to the first star in reach not yet visited, the start star aside, and answers what the arrival brings.
+/// Answers its index.
 int TravelOnce(Road& road) {
     road.ToMap();
     const auto trips = road.TripsInReach();
-    const auto trip = std::ranges::find_if(
-        trips, [](const Road::Trip& t) {
-            return Index(t.star) != 0 && !GalaxyView::Instance->StarAt(Index(t.star))->IsVisited;
-        });
+    const auto trip = std::ranges::find_if(trips, [](const Road::Trip& t) {
+        return Index(t.star) != 0 && !GalaxyView::Instance->StarAt(Index(t.star))->IsVisited;
+    });
     EXPECT_NE(trip, trips.end());
     if (trip == trips.end()) return -1;
     road.Wait(1);
@@ -210,7 +210,6 @@ TEST(RoadEndOfRun, ALostShipIsFoundInTheNextRunWithTheCemeteryOption) {
     EXPECT_NO_ERRORS(road);
 }
 
-
 // An embryo made in the player's own ship is in the run file with its ship at once, so a reload makes no second
 // one; never left behind, it dies with the ship: the run ends on its popup and then on the game-over screen.
 TEST(RoadEndOfRun, AnEmbryoInThePlayersShipIsSavedWithItAndDiesWithIt) {
@@ -227,6 +226,20 @@ TEST(RoadEndOfRun, AnEmbryoInThePlayersShipIsSavedWithItAndDiesWithIt) {
     EXPECT_EQ(record.Player.EmbryoIds, (std::vector<std::string>{id}));
     EXPECT_EQ(record.Ship.AliveEmbryoId, id) << "a reload finds the embryo on its ship";
     EXPECT_EQ(Snapshots(road).size(), 1U);
+
+    // Broken, the embryo ends, and the run file forgets it with its ship; repaired, a new one is made.
+    TechnologyItem& embryo = *ThePlayer().SpaceShip->GetTechnology(TechnologyType::Embryo);
+    embryo.SetOutOfService();
+    EXPECT_TRUE(EmbryoManager::Instance->ListEmbyos.empty());
+    EXPECT_TRUE(Snapshots(road).empty());
+    ASSERT_EQ(ReadDocumentFile(road.SaveFolder() / "vastrinevexil.sav", saved), FileState::Read);
+    EXPECT_TRUE(ReadRunDocument(saved).Player.EmbryoIds.empty());
+    EXPECT_EQ(ReadRunDocument(saved).Ship.AliveEmbryoId, "");
+    embryo.SetWorking();
+    ASSERT_EQ(EmbryoManager::Instance->ListEmbyos.size(), 1U);
+    EXPECT_NE(EmbryoManager::Instance->ListEmbyos.front(), id);
+    ASSERT_EQ(ReadDocumentFile(road.SaveFolder() / "vastrinevexil.sav", saved), FileState::Read);
+    EXPECT_EQ(ReadRunDocument(saved).Ship.AliveEmbryoId, EmbryoManager::Instance->ListEmbyos.front());
 
     RunFuelDry(road);
     road.Press("ShowGameOverView");

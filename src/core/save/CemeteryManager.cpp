@@ -95,17 +95,13 @@ bool CemeteryManager::HasDerivingSpaceShip(int starIndex) const {
     const Parameters* settings = Settings;
     if (!settings && GameplayManager::Instance) settings = &GameplayManager::Instance->Parameters;
     if (!settings || !settings->CemeteryGates) return false;
-    const bool found = std::ranges::any_of(userDerivingShips, [starIndex](const auto& e) {
-        return e.starIndex == starIndex;
-    });
+    const bool found = Find(starIndex) != userDerivingShips.end();
     if (found) Log::Info("System {} have an deriving SpaceShip !", starIndex);
     return found;
 }
 
 std::unique_ptr<AbandonnedSpaceShipInfo> CemeteryManager::GetDerivingSpaceShip(int starIndex) const {
-    const auto entry = std::ranges::find_if(userDerivingShips, [starIndex](const auto& e) {
-        return e.starIndex == starIndex;
-    });
+    const auto entry = Find(starIndex);
     if (entry == userDerivingShips.end()) return nullptr;
     auto derelict = std::make_unique<AbandonnedSpaceShipInfo>();
     derelict->Ship = entry->spaceShipInfo;
@@ -114,9 +110,7 @@ std::unique_ptr<AbandonnedSpaceShipInfo> CemeteryManager::GetDerivingSpaceShip(i
 }
 
 void CemeteryManager::RemoveDerivingSpaceShip(int starIndex) {
-    const auto entry = std::ranges::find_if(userDerivingShips, [starIndex](const auto& e) {
-        return e.starIndex == starIndex;
-    });
+    const auto entry = Find(starIndex);
     if (entry == userDerivingShips.end()) return;
     userDerivingShips.erase(entry);
     if (!dontPurge) SaveCemetery();
@@ -170,6 +164,14 @@ void CemeteryManager::DecodeFromXML(const std::string& xml) {
     } catch (const SaveFormatError& error) {
         Log::Error("The cemetery could not be read to its end: {}", error.what());
     }
+}
+
+std::vector<CemeteryManager::UserDerivingSpaceShipInfo>::iterator CemeteryManager::Find(int starIndex) {
+    return std::ranges::find_if(userDerivingShips, [starIndex](const auto& e) { return e.starIndex == starIndex; });
+}
+
+std::vector<CemeteryManager::UserDerivingSpaceShipInfo>::const_iterator CemeteryManager::Find(int starIndex) const {
+    return std::ranges::find_if(userDerivingShips, [starIndex](const auto& e) { return e.starIndex == starIndex; });
 }
 
 const Data* CemeteryManager::CatalogueInUse() const { return Catalogue ? Catalogue : Data::Instance.Get(); }

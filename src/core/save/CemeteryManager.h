@@ -74,4 +74,7 @@ protected:
 
 private:
     [[nodiscard]] const Data* CatalogueInUse() const;
+    /// The first entry of that star.
+    std::vector<UserDerivingSpaceShipInfo>::iterator Find(int starIndex);
+    [[nodiscard]] std::vector<UserDerivingSpaceShipInfo>::const_iterator Find(int starIndex) const;
 };

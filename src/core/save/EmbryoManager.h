@@ -24,9 +24,10 @@ enum class EmbryoResult {
 /// newest embryo whose ship waits somewhere brings the player back in that ship at that star, with the progress of
 /// the snapshot.
 ///
-/// Every operation that changes the list, a store entry or a snapshot ends with the three agreeing on disk: the
-/// store is flushed and the run file written once the change is complete, so a reload never finds one without the
-/// others. Ids come from saves, so only ids of the form the game makes are ever turned into a path or a key.
+/// A stay recorded or removed, or an embryo ended, ends with the list, the store and the run file agreeing on disk:
+/// the store is flushed and the run file written once the change is complete, so a reload never finds one without
+/// the others. A new embryo is the exception: its id must first be on its ship, so the ship's owner writes the run
+/// file then. Ids come from saves, so only ids of the form the game makes are ever turned into a path or a key.
 class EmbryoManager final : public engine::Component {
 public:
     /// The ids of the living embryos, oldest first; the run record carries it.
@@ -46,7 +47,8 @@ public:
     /// A fresh id of that form.
     [[nodiscard]] static std::string NewEmbryoId();
 
-    /// Writes a new snapshot of the run and returns its id, now the newest in the list.
+    /// Writes a new snapshot of the run and returns its id, now the newest in the list. The caller puts the id on its
+    /// ship and then writes the run file (recording the ship's stay does).
     std::string CreateEmbryo();
     /// The ship carrying the embryo waits at the star of that index.
     void SetEmbryoProgress(const std::string& id, int starIndex);

@@ -75,8 +75,8 @@ TEST_F(CemeteryTest, AShipIsRecordedByHowTheRunEndedAndWithTheGaugesOfThatEnd) {
         GameOverType end;
         int fuel, oxygen, hull;
     } cases[] = {
-        {GameOverType::OutOfFuel, 0, 100, 100},   {GameOverType::OutOfOxygen, 100, 0, 100},
-        {GameOverType::OutOfHull, 100, 100, 0},   {GameOverType::GiveUp, 40, 70, 20},
+        {GameOverType::OutOfFuel, 0, 100, 100},    {GameOverType::OutOfOxygen, 100, 0, 100},
+        {GameOverType::OutOfHull, 100, 100, 0},    {GameOverType::GiveUp, 40, 70, 20},
         {GameOverType::BlueEnding, 100, 100, 100}, {GameOverType::YellowEnding, 100, 100, 100},
     };
     for (const auto& c : cases) {
@@ -95,11 +95,12 @@ TEST_F(CemeteryTest, TheRecordedShipLosesItsFirstEmbryoAndIsStoredAsCompactText)
     const auto& entry = cemetery->userDerivingShips.at(0);
     EXPECT_EQ(entry.starIndex, 37);
     EXPECT_TRUE(entry.spaceShipInfo.AliveEmbryoId.empty());
-    EXPECT_EQ(engine::SettingsStore::Current().GetString(CemeteryManager::kStoreKey),
-              "<Cemetery><DerivingItem StarIdx=\"37\"><SpaceShip TypeSpaceShip=\"Nomad\" Fuel=\"100\" Oxygen=\"0\" "
-              "Hull=\"100\" IsUserGenerated=\"1\"><Technology IndexSlot=\"1\" IsBreaked=\"1\" Type=\"Telescope\"/>"
-              "<Technology IndexSlot=\"2\" Type=\"Embryo\"/><BrokenSlot IndexSlot=\"4\"/>"
-              "<Resource IndexSlot=\"8\" Type=\"Iron\" Tons=\"12\" AlienId=\"-1\"/></SpaceShip></DerivingItem></Cemetery>");
+    EXPECT_EQ(
+        engine::SettingsStore::Current().GetString(CemeteryManager::kStoreKey),
+        "<Cemetery><DerivingItem StarIdx=\"37\"><SpaceShip TypeSpaceShip=\"Nomad\" Fuel=\"100\" Oxygen=\"0\" "
+        "Hull=\"100\" IsUserGenerated=\"1\"><Technology IndexSlot=\"1\" IsBreaked=\"1\" Type=\"Telescope\"/>"
+        "<Technology IndexSlot=\"2\" Type=\"Embryo\"/><BrokenSlot IndexSlot=\"4\"/>"
+        "<Resource IndexSlot=\"8\" Type=\"Iron\" Tons=\"12\" AlienId=\"-1\"/></SpaceShip></DerivingItem></Cemetery>");
     // Flushed: a crash right after the end keeps the ship.
     EXPECT_TRUE(engine::SettingsStore(settingsFile).HasKey(CemeteryManager::kStoreKey));
 }
@@ -170,10 +171,12 @@ TEST_F(CemeteryTest, ReadingStopsAtADamagedEntryAndLeavesOutShipsTheCatalogueCan
         {"whole", "<Cemetery>" + item(1, "Nomad", 0) + item(2, "Nomad", 9) + "</Cemetery>", {1, 2}},
         {"a slot the ship lacks", "<Cemetery>" + item(1, "Nomad", 40) + item(2, "Nomad", 9) + "</Cemetery>", {2}},
         {"a type the catalogue lacks", "<Cemetery>" + item(1, "Puce", 0) + item(2, "Nomad", 1) + "</Cemetery>", {2}},
-        {"an unknown type", "<Cemetery>" + item(1, "Nomad", 0) + item(2, "Rowboat", 1) + item(3, "Nomad", 1) +
-                                "</Cemetery>", {1}},
+        {"an unknown type",
+         "<Cemetery>" + item(1, "Nomad", 0) + item(2, "Rowboat", 1) + item(3, "Nomad", 1) + "</Cemetery>",
+         {1}},
         {"a bad star", "<Cemetery>" + item(1, "Nomad", 0) + "<DerivingItem StarIdx=\"x\"/></Cemetery>", {1}},
-        {"an entry without a ship", "<Cemetery><DerivingItem StarIdx=\"4\"/>" + item(1, "Nomad", 0) + "</Cemetery>",
+        {"an entry without a ship",
+         "<Cemetery><DerivingItem StarIdx=\"4\"/>" + item(1, "Nomad", 0) + "</Cemetery>",
          {}},
         {"no Cemetery element", "<Ships>" + item(1, "Nomad", 0) + "</Ships>", {}},
         {"not XML", "<Cemetery><DerivingItem", {}},

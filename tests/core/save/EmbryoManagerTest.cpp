@@ -22,7 +22,7 @@ TEST(EmbryoIds, OnlyTheFormTheGameMakesIsAnId) {
     } cases[] = {
         {"abcd1234_x9z.ebr", true},
         {"00000000_000.ebr", true},
-        {"abcd1234.x9z.ebr", false},  // the platform's dot left in
+        {"abcd1234.x9z.ebr", false}, // the platform's dot left in
         {"abcd1234_x9z.sav", false},
         {"ABCD1234_x9z.ebr", false},  // uppercase
         {"abc1234_x9z.ebr", false},   // seven before the "_"
@@ -358,7 +358,8 @@ TEST_F(EmbryoRevivalTest, ARevivalThatCantBeMadeStartsNoRun) {
         const char* what;
         std::function<void(const Revival&)> spoil;
     } cases[] = {
-        {"the derelict was taken since", [&](const Revival&) {
+        {"the derelict was taken since",
+         [&](const Revival&) {
              Star& far = *scene->map.StarAt(11);
              std::erase_if(far.ListSpatialObjectInfos,
                            [](const auto& body) { return body->Type == SpatialObjectType::AbandonedSpaceShip; });

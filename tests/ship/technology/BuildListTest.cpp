@@ -171,6 +171,8 @@ TEST(BuildList, TheUpgradeSetsUnlockTheirAchievementOnlyWhenWhole) {
         f.Click(f.emptySlot());
         f.achievements.unlocked.clear();
         f.Tap("BuildTechnology " + NameOf(c.built));
+        // The parts side by side also make a synergy, which the ship reports on its own account.
+        std::erase(f.achievements.unlocked, Synergie);
         EXPECT_EQ(f.achievements.unlocked, c.unlocked) << c.what;
     }
 }
