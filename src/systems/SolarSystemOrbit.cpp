@@ -5,6 +5,7 @@
 #include "galaxy/Star.h"
 #include "galaxy/map/GalaxyView.h"
 #include "screens/sound/SoundReference.h"
+#include "ship/boarding/AbandonedSpaceShipView.h"
 #include "story/AlienRaceIndicator.h"
 #include "systems/BodyLayout.h"
 #include "systems/PopupSpatialObject.h"
@@ -117,7 +118,7 @@ void SolarSystemView::EnterOrbitalView(SpatialObjectType kind) { OrbitalView::En
 void SolarSystemView::EnterSpaceStationView() { SpaceStationView::Enter(); }
 // The screens below come with their own work; until then each says where it would lead.
 void SolarSystemView::EnterCitadelView() { Log::Info("Citadel screen not built yet"); }
-void SolarSystemView::EnterBoardingView() { Log::Info("Boarding screen not built yet"); }
+void SolarSystemView::EnterBoardingView() { AbandonedSpaceShipView::Enter(); }
 void SolarSystemView::EnterGreenEnding() { Log::Info("Green ending not built yet"); }
 void SolarSystemView::EnterStarOrbitView(bool blackHole) { EnterStarOrbit(blackHole); }
 void SolarSystemView::ShowEndOfRun() {

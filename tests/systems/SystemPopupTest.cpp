@@ -113,7 +113,8 @@ TEST(SystemPopup, AnOrbitThatEndsTheRunEntersNoGoalOrDerelict) {
         bool green, orange;
         const char* entered;
     };
-    for (const auto& c : std::vector<Case>{{"a derelict", AbandonedSpaceShip, false, false, "Boarding screen"},
+    // The boarding screen is not in this scene: a bare screen of its name stands in, entered or not.
+    for (const auto& c : std::vector<Case>{{"a derelict", AbandonedSpaceShip, false, false, nullptr},
                                            {"the green goal's station", JAStation, true, false, "Green ending"},
                                            {"the citadel", SpaceStationLegacy, false, true, "Citadel screen"}}) {
         for (bool runEnds : {false, true}) {
@@ -122,6 +123,10 @@ TEST(SystemPopup, AnOrbitThatEndsTheRunEntersNoGoalOrDerelict) {
             star.IsGreenObjective = c.green;
             star.IsOrangeObjective = c.orange;
             f.Open();
+            auto& boarding = engine::World::Current().SceneRoot().AddChild("AbandonedSpaceShipView");
+            auto& boardingScreen = boarding.Add<ViewConfiguration>();
+            boardingScreen.ScreenTransitions.emplace_back();
+            View::Instance->AbandonedSpaceShipScreen = boardingScreen;
             if (runEnds) f.player().Oxygen = 1;
             LogCapture log;
             f.Tap("Body 1");
@@ -132,7 +137,9 @@ TEST(SystemPopup, AnOrbitThatEndsTheRunEntersNoGoalOrDerelict) {
                 f.manager->OkPopupLastChance();
                 ASSERT_EQ(f.player().GameOver, GameOverType::OutOfOxygen) << c.what;
             }
-            EXPECT_EQ(Logged(log, c.entered), !runEnds) << c.what << (runEnds ? ", run ended" : "");
+            const bool entered =
+                c.entered ? Logged(log, c.entered) : View::Instance->CurrentViewConfiguration.Get() == &boardingScreen;
+            EXPECT_EQ(entered, !runEnds) << c.what << (runEnds ? ", run ended" : "");
             EXPECT_EQ(f.manager->ShowGameOver(), runEnds) << c.what << ": the end of the run is shown here";
             EXPECT_EQ(f.player().IndexOrbitSpatialObject, 1) << c.what;
         }

@@ -25,6 +25,7 @@
 #include "screens/popup/PopupManager.h"
 #include "screens/sound/SoundReference.h"
 #include "screens/view/View.h"
+#include "ship/boarding/AbandonedSpaceShipView.h"
 #include "ship/screen/SpaceShipView.h"
 #include "ship/technology/TechnologyScreens.h"
 #include "story/AdventureView.h"
@@ -89,6 +90,7 @@ void BuildGameScene(Node& root) {
     GardenView::Build(canvas);
     SpaceShipView::Build(canvas);
     ResourceFoundView::Build(canvas);
+    AbandonedSpaceShipView::Build(canvas);
     BuildTechnologyScreens(canvas);
     GameOverView::RegisterTemplate();
 

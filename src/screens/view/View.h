@@ -47,6 +47,8 @@ public:
     // the surface, the station, the found screen that lies over the screen that mined, and the garden.
     engine::Ref<ViewConfiguration> OrbitalScreen, OrbitalStarScreen, OrbitalBlackHoleScreen, LandScreen,
         SpaceStationScreen, ResourceFoundScreen, GardenScreen;
+    /// Aboard a derelict, beside the player's ship.
+    engine::Ref<ViewConfiguration> AbandonedSpaceShipScreen;
     engine::Ref<engine::Node> OrbitalView, OrbitalRockyView, OrbitalGasView, OrbitalGardenView, LandView, GardenView;
 
     // The ship screen's parts that other screens reach: the ship's picture, its panel (spec bars, feed slots,

@@ -27,6 +27,11 @@ void CargoGrid::Show(SpaceShip& holder) {
     Build();
 }
 
+void CargoGrid::Clear() {
+    holder_ = nullptr;
+    Build();
+}
+
 void CargoGrid::Build() {
     for (auto& slot : slots_)
         if (slot) slot->GetNode().Destroy();
@@ -39,6 +44,7 @@ void CargoGrid::Build() {
         auto& view = rect.Add<SlotView>();
         view.Slot = slot;
         view.Grid = *this;
+        view.OnSlotClick = OnSlotClick;
         slots_.emplace_back(view);
     }
     caravanShown_ = holder_->IsCaravanShown();

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "core/Enums.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 
 class EmptySlot;
@@ -23,9 +24,14 @@ public:
     /// Whether its slots belong to a ship: only then does a quick tap offer to split or jettison, and does an
     /// overflowing merge look for an empty slot beside.
     bool IsShip = true;
+    /// Given to every slot it builds: what a tap on one of its slots that holds no stack does instead of the
+    /// handling's answer (none: the handling's).
+    engine::Action<SlotView&> OnSlotClick;
 
     /// Shows the slots of `holder`, building them when the holder is not the one shown.
     void Show(SpaceShip& holder);
+    /// Lets go of the holder and of its slot views, unread: the holder may be gone already.
+    void Clear();
     [[nodiscard]] SpaceShip* Holder() const { return holder_; }
     /// Whether it shows exactly the slots of `holder` now. A ship replaced by another leaves its slots behind,
     /// and a grid that no longer follows its ship must be built anew before anything reads its slots.

@@ -128,10 +128,16 @@ void CargoHandling::Press(StackView& stack, const PointerEvent& event) {
     // One stack at a time: a second finger, or a press during a lift, is not a new lift.
     if (selected_) return;
     if (stack.GetState() != StackView::State::Resting || !stack.Item) return;
-    // Shift sends a stack of the other grid (a find, a derelict's hold) aboard the player's ship in one press.
+    // Shift sends a stack of the other grid (a find, a derelict's hold) aboard the player's ship in one press, and
+    // a stack of the player's ship into the other ship when the second grid is a ship's.
     CargoGrid* grid = GridOf(stack);
     if (ShiftHeld() && grid && grid != ShipGrid.Get()) {
         if (CanMove()) SendToCargo(stack);
+        return;
+    }
+    if (ShiftHeld() && grid && grid == ShipGrid.Get() && OtherGrid && OtherGrid->IsShip &&
+        OtherGrid->GetNode().ActiveInTree()) {
+        if (CanMove()) SendToOther(stack);
         return;
     }
     if (!CanMove()) return;

@@ -86,6 +86,8 @@ public:
     /// Stores the whole stack in the player's ship by the stacking rules; what does not fit stays. Returns whether
     /// anything went aboard.
     bool SendToCargo(StackView& stack);
+    /// The same into the ship that the second grid shows (a derelict's hold); false when it shows none.
+    bool SendToOther(StackView& stack);
     /// Flies the stack into the feed slot of `gauge`, which then takes a ton every tenth of a second.
     void StartMaintenance(StackView& stack, SpaceShipResourceType gauge);
     [[nodiscard]] StackView* Feeding() const { return feeding_.Get(); }
@@ -95,6 +97,10 @@ public:
     /// Builds the ship's grid anew when the run's ship is another than the one shown (a take-over, a revival):
     /// the views of the old ship's stacks go with it, unread.
     void FollowShip();
+    /// Makes `grid` the second grid, showing `holder` (none: no second grid). When the grid or its holder is
+    /// another than before, every stack view is let go of unread, since the holder shown before may be gone
+    /// already; the next sync makes the views anew where the stacks lie.
+    void ShowOther(CargoGrid* grid, SpaceShip* holder);
     /// Makes the views follow the model: each stack's view flies to its stack's slot, new stacks get a view, the
     /// views of stacks that are gone leave. Runs every frame, and after every change made here.
     void Sync();
@@ -129,6 +135,8 @@ private:
     void Tick();
     void EndFeed();
     void NotifyLock();
+    bool SendInto(StackView& stack, SpaceShip& ship, CargoGrid* grid);
+    void DropViews();
     StackView& MakeView(ResourceItem& item, SlotView& slot);
 
     bool unlocked_ = true;

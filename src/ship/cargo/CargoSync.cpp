@@ -31,6 +31,26 @@ StackView& CargoHandling::MakeView(ResourceItem& item, SlotView& slot) {
 void CargoHandling::FollowShip() {
     SpaceShip* ship = PlayerShip();
     if (!ship || !ShipGrid || ShipGrid->Follows(*ship)) return;
+    DropViews();
+    ShipGrid->Show(*ship);
+    unlocked_ = true;
+    NotifyLock();
+}
+
+void CargoHandling::ShowOther(CargoGrid* grid, SpaceShip* holder) {
+    CargoGrid* before = OtherGrid.Get();
+    if (before != grid || !grid || !holder || !grid->Follows(*holder)) {
+        DropViews();
+        if (before) before->Clear();
+        if (grid && grid != before) grid->Clear();
+    }
+    OtherGrid = grid;
+    if (grid && holder) grid->Show(*holder);
+    Sync();
+    NotifyLock();
+}
+
+void CargoHandling::DropViews() {
     if (feeding_) EndFeed();
     // The old ship's stacks are gone with it: their views are let go of without a look at them.
     for (auto& view : views_)
@@ -45,9 +65,6 @@ void CargoHandling::FollowShip() {
         manager->SetSelectedResourceItem(nullptr);
         manager->CurrentEmptySlot = nullptr;
     }
-    ShipGrid->Show(*ship);
-    unlocked_ = true;
-    NotifyLock();
 }
 
 void CargoHandling::Sync() {

@@ -66,15 +66,25 @@ void CargoHandling::Deselect() {
 }
 
 bool CargoHandling::SendToCargo(StackView& stack) {
-    ResourceItem* item = stack.Item;
     SpaceShip* ship = PlayerShip();
-    if (!item || !ship || (item->ParentSlot && item->ParentSlot->SpaceShip == ship)) return false;
-    EmptySlot* last = ship->StoreStack(*item);
+    return ship && SendInto(stack, *ship, ShipGrid.Get());
+}
+
+bool CargoHandling::SendToOther(StackView& stack) {
+    CargoGrid* grid = OtherGrid.Get();
+    SpaceShip* holder = grid && grid->GetNode().ActiveInTree() && grid->IsShip ? grid->Holder() : nullptr;
+    return holder && SendInto(stack, *holder, grid);
+}
+
+bool CargoHandling::SendInto(StackView& stack, SpaceShip& ship, CargoGrid* grid) {
+    ResourceItem* item = stack.Item;
+    if (!item || (item->ParentSlot && item->ParentSlot->SpaceShip == &ship)) return false;
+    EmptySlot* last = ship.StoreStack(*item);
     if (!last) return false;
     if (item->IsDestroyed) {
-        // All of it went into stacks already aboard: the view flies to the last of them and goes.
+        // All of it went into stacks already there: the view flies to the last of them and goes.
         stack.Forget();
-        if (SlotView* slot = ShipGrid ? ShipGrid->ViewOf(last) : nullptr)
+        if (SlotView* slot = grid ? grid->ViewOf(last) : nullptr)
             stack.FlyAwayTo(slot->Center());
         else
             stack.Leave();

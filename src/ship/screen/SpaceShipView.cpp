@@ -304,7 +304,10 @@ void SpaceShipView::Arrange() {
     if (!cargo || !ui.Grid) return;
     const Rect canvas = RectOf(GetNode()).GetRect();
     const glm::vec2 grid = {ui.Grid->Cell(), static_cast<float>(ui.Grid->Slots().size())};
-    if (canvas.w == arrangedWidth_ && grid == arrangedGrid_ && cargoSlide_ == arrangedSlide_) return;
+    if (canvas.w == arrangedWidth_ && grid == arrangedGrid_ && cargoSlide_ == arrangedSlide_ &&
+        CargoBox == arrangedBox_)
+        return;
+    arrangedBox_ = CargoBox;
     arrangedWidth_ = canvas.w;
     arrangedGrid_ = grid;
     arrangedSlide_ = cargoSlide_;
@@ -315,6 +318,17 @@ void SpaceShipView::Arrange() {
                             : 1.0F;
     using shiplayout::Arrangement;
     const auto layout = shiplayout::Compute(canvas.w, scale);
+    if (CargoBox && onlyCargo_) {
+        const glm::vec2 padding{2 * shiplayout::CargoPadding, 2 * shiplayout::CargoPadding};
+        const glm::vec2 size = ui.Grid->Fit(glm::vec2{CargoBox->w, CargoBox->h} - padding, layout.maxCell);
+        const glm::vec2 panel = size + padding;
+        cargo->Pin(Anchor::TopLeft, {CargoBox->x + (CargoBox->w - panel.x) / 2 + cargoSlide_, CargoBox->y}, panel);
+        RectOf(ui.Grid->GetNode())
+            .SetPivot({0, 0})
+            .SetAnchors({0, 0}, {0, 0})
+            .SetPosition({shiplayout::CargoPadding, shiplayout::CargoPadding});
+        return;
+    }
     Arrangement arrangement = onlyCargo_ ? Arrangement::OnlyCargo : Arrangement::Above;
     if (!onlyCargo_) {
         // The picture goes beside the cargo where that leaves the grid's cells no smaller than beneath it.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/Enums.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -64,6 +66,9 @@ public:
     /// and a right release on a stack (the resource menu, at that point of the canvas).
     engine::Action<SlotView&> OnSlotClick;
     engine::Action<StackView&, glm::vec2> OnStackMenu;
+    /// Set by a screen that shows the cargo alone beside a hold of its own (boarding a derelict): the cargo's
+    /// panel is fitted into this box of the canvas, at its top and centred across it. None: the left column.
+    std::optional<engine::Rect> CargoBox;
 
     static SpaceShipView& Build(engine::Node& canvas);
 
@@ -126,5 +131,6 @@ private:
     engine::Timer hideTimer_;
     float cargoSlide_ = 0;
     float arrangedWidth_ = -1, arrangedSlide_ = 0;
+    std::optional<engine::Rect> arrangedBox_;
     glm::vec2 arrangedGrid_{0};
 };

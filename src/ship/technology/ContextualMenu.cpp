@@ -65,7 +65,8 @@ void ContextualMenu::ShowContextualMenuResource(ResourceItem& stack, glm::vec2 p
         {&uiResource.UseFuelButton, feeds(SpaceShipResourceType::Fuel)},
         {&uiResource.UseOxygenButton, feeds(SpaceShipResourceType::Oxygen)},
         {&uiResource.UseHullButton, feeds(SpaceShipResourceType::Hull)},
-        {&uiResource.SendToCargoButton, stack.ParentSlot && !owner},
+        // Any stack outside the player's ship can be sent aboard: a find's, a derelict's.
+        {&uiResource.SendToCargoButton, stack.ParentSlot && (!owner || owner != player)},
         {&uiResource.SplitButton, stack.Tons > 1 && owner && owner->GetEmptySlot(stack.ParentSlot)},
     }};
     // A menu with nothing to offer is not opened, and leaves the stacks free.
