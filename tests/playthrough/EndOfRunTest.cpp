@@ -282,3 +282,68 @@ TEST(RoadEndOfRun, AnInconsistentNewestEmbryoGivesWayToAnOlderViableOne) {
     const auto& errors = road.Errors();
     EXPECT_TRUE(std::ranges::find(errors, "[Embryo] Old embryo garbage, ignore...") != errors.end());
 }
+
+// The whole road of an embryo: made in the player's ship, left behind in it when the player takes over a derelict,
+// and waiting there while the run goes on; when the fuel later runs dry the run comes back in the old ship, at the
+// star where it was left, without its embryo.
+TEST(RoadEndOfRun, AnEmbryoLeftBehindAtATakeOverRevivesTheRunInTheOldShip) {
+    Road road(7);
+    road.QuickGame();
+    const int at = TravelOnce(road);
+    ASSERT_GT(at, 0);
+    const SpaceShipType mine = ThePlayer().SpaceShip->Type;
+    ThePlayer().SpaceShip->AddResource(ResourceType::Iron, 9);
+    const int iron = ThePlayer().SpaceShip->GetResourceCount(ResourceType::Iron);
+    EmbryoManager::Instance->createEmbryoNow = true;
+    road.Wait(0.5);
+    ASSERT_EQ(EmbryoManager::Instance->ListEmbyos.size(), 1U);
+    const std::string id = ThePlayer().SpaceShip->aliveEmbryoId;
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(EmbryoManager::Instance->GetEmbryoSysyemIdx(id), -1) << "aboard, it waits nowhere";
+
+    // A derelict drifts here; the player boards it by taps and takes it over.
+    Star& star = *ThePlayer().CurrentStar();
+    auto& derelict = star.AddSpatialObjectInfo(std::make_unique<AbandonnedSpaceShipInfo>());
+    derelict.Ship.Type = OtherType();
+    derelict.Ship.Fuel = derelict.Ship.Oxygen = derelict.Ship.Hull = 90;
+    derelict.Ship.Slots = {
+        {.Index = 0, .What = SlotRecord::Kind::Technology, .Technology = TechnologyType::SpaceFolder}};
+    const SpaceShipType theirs = derelict.Ship.Type;
+    ASSERT_NE(theirs, mine);
+    road.ToMap(); // the system screen shows the new body when it is next entered
+    road.Press("ShowSolarSystemView");
+    road.Wait(1.5);
+    road.Press("Body " + std::to_string(derelict.Index));
+    road.Wait(0.6);
+    road.Press("OrbitToSpatialObject");
+    ASSERT_TRUE(road.WaitForControl("ShowPopupBoard"));
+    EXPECT_EQ(road.Screen(), "AbandonedSpaceShipView");
+    road.Press("ShowPopupBoard");
+    ASSERT_TRUE(road.WaitForControl("TakeOverTheShip", 2));
+    road.Press("TakeOverTheShip");
+    road.Wait(2.5);
+    EXPECT_EQ(road.Run()["SpaceShipType"], std::string(NameOf(theirs)));
+    EXPECT_EQ(derelict.Ship.AliveEmbryoId, id) << "the embryo stays with its ship";
+    EXPECT_EQ(EmbryoManager::Instance->GetEmbryoSysyemIdx(id), at) << "and waits at this star";
+
+    // The run goes on elsewhere and is saved there; then the tanks run dry.
+    ASSERT_GT(TravelOnce(road), 0);
+    RunFuelDry(road);
+    road.Press("ShowGameOverView");
+    ASSERT_TRUE(road.WaitForControl("Hide", 20)) << road.Look().dump();
+    EXPECT_EQ(road.Popups().back(), "PopupViableEmbryo");
+    road.Press("Hide");
+
+    const auto run = road.Run();
+    EXPECT_EQ(run["GameOver"], "None");
+    EXPECT_EQ(run["CurrentStar"], at);
+    EXPECT_EQ(run["SpaceShipType"], std::string(NameOf(mine))) << "back in the ship that was left behind";
+    const SpaceShip& ship = *ThePlayer().SpaceShip;
+    EXPECT_EQ(ship.GetTechnology(TechnologyType::Embryo), nullptr) << "the embryo has been used";
+    EXPECT_EQ(ship.GetResourceCount(ResourceType::Iron), iron) << "its hold as it was left";
+    EXPECT_EQ(ThePlayer().CurrentStar()->GetSpatialObjectInfo<AbandonnedSpaceShipInfo>(), nullptr);
+    road.Press("ShowSpaceShipView");
+    road.Wait(1);
+    EXPECT_EQ(road.Screen(), "SpaceShipView");
+    EXPECT_NO_ERRORS(road);
+}
