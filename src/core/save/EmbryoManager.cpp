@@ -6,6 +6,7 @@
 
 #include "core/Constant.h"
 #include "core/GameplayManager.h"
+#include "core/catalogue/Data.h"
 #include "core/save/RunDocument.h"
 #include "core/save/SaveFormatError.h"
 #include "core/save/SaveManager.h"
@@ -15,6 +16,8 @@
 #include "galaxy/AbandonnedSpaceShipInfo.h"
 #include "galaxy/Star.h"
 #include "galaxy/map/GalaxyView.h"
+#include "galaxy/save/GalaxyMap.h"
+#include "galaxy/save/RunRecords.h"
 #include "galaxy/save/RunScene.h"
 #include "ship/SpaceShip.h"
 
@@ -24,17 +27,22 @@ using engine::SettingsStore;
 namespace {
 bool IsIdChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
-/// The snapshot is whole: it decrypts, parses and reads as a run record. A damaged one is set aside on the way.
-bool SnapshotReads(const std::string& id) {
+/// The snapshot is whole: it decrypts, parses, reads as a run record and names only what the catalogue and the
+/// map hold, as the revival will ask of it. A damaged one is set aside on the way.
+bool SnapshotReads(const std::string& id, const Data* catalogue, const GalaxyMap* map) {
     UXmlDocument document;
     if (ReadDocumentFile(SaveManager::GetSavePath() + id, document) != FileState::Read) return false;
+    RunRecord snapshot;
     try {
-        (void)ReadRunDocument(document, false);
+        snapshot = ReadRunDocument(document, false);
     } catch (const SaveFormatError& error) {
         Log::Error("[Embryo] Snapshot {} can't be read: {}", id, error.what());
         return false;
     }
-    return true;
+    std::string fault = catalogue ? CheckRunRecord(snapshot, *catalogue, false) : std::string{};
+    if (fault.empty() && map) fault = CheckRunRecordOnMap(snapshot, *map, false);
+    if (!fault.empty()) Log::Error("[Embryo] Snapshot {} can't be laid: {}", id, fault);
+    return fault.empty();
 }
 } // namespace
 
@@ -77,10 +85,14 @@ void EmbryoManager::SetEmbryoProgress(const std::string& id, int starIndex) {
 }
 
 void EmbryoManager::ResetEmbryoProgress(const std::string& id) {
+    if (ForgetStay(id)) WriteRunFile();
+}
+
+bool EmbryoManager::ForgetStay(const std::string& id) {
     Log::Info("[Embryo] ResetEmbryoProgress for embryo {}", id);
-    if (!IsEmbryoId(id)) return;
+    if (!IsEmbryoId(id)) return false;
     SettingsStore::Current().DeleteKey(id);
-    WriteRunFile();
+    return true;
 }
 
 int EmbryoManager::GetEmbryoSysyemIdx(const std::string& id) const {
@@ -102,9 +114,7 @@ void EmbryoManager::KillEmbryo(const std::string& embryoId) {
     const auto found = std::find(ListEmbyos.begin(), ListEmbyos.end(), id);
     if (found == ListEmbyos.end()) return;
     ListEmbyos.erase(found);
-    if (!IsEmbryoId(id)) return;
-    SettingsStore::Current().DeleteKey(id);
-    SaveManager::DeleteSavedGame(id);
+    if (ForgetStay(id)) SaveManager::DeleteSavedGame(id);
     WriteRunFile();
 }
 
@@ -133,12 +143,12 @@ EmbryoResult EmbryoManager::GetLastEmbryoStatus() {
     const int starIndex = GetEmbryoSysyemIdx(id);
     Log::Info("[Embryo] Embryo star = {}", starIndex);
     // A snapshot that can't be read is found now, before the revival leaves the scene.
-    if (!SnapshotReads(id)) {
+    if (!SnapshotReads(id, Catalogue(), Stars())) {
         Log::Error("[Embryo] Old embryo garbage, ignore...");
         return EmbryoResult::Inconsistent;
     }
     Log::Info("[Embryo] Embryo {} Viable", id);
-    const StarChart* stars = Stars();
+    const GalaxyMap* stars = Stars();
     const Star* star = stars ? stars->StarAt(starIndex) : nullptr;
     if (star && star->GetSpatialObjectInfo<AbandonnedSpaceShipInfo>()) return EmbryoResult::Viable;
     Log::Error("[Embryo] No spaceship in the last embryo position...");
@@ -164,7 +174,8 @@ void EmbryoManager::ResetAll() {
         std::vector<std::filesystem::path> snapshots;
         for (const auto& entry : std::filesystem::directory_iterator(folder, error))
             // By the name's end only: the folder's own name may hold anything.
-            if (entry.path().filename().string().ends_with(".ebr")) snapshots.push_back(entry.path());
+            if (entry.is_regular_file(error) && entry.path().filename().string().ends_with(".ebr"))
+                snapshots.push_back(entry.path());
         for (const auto& file : snapshots) {
             Log::Info(" - removing {}", file.string());
             std::filesystem::remove(file, error);
@@ -202,12 +213,20 @@ bool EmbryoManager::SaveRun(const std::string& file) const {
 void EmbryoManager::WriteRunFile() const {
     // The store first: the run file names embryos whose entries must be there when it is read again.
     SettingsStore::Current().Save();
+    // A run that has ended keeps its last save: written now, it would come back with its gauge spent.
+    const ::Player* player = RunPlayer();
+    if (player && player->GameOver != GameOverType::None) return;
     SaveRun(SaveManager::STD_FILE_NAME);
 }
 
-const StarChart* EmbryoManager::Stars() const {
+const GalaxyMap* EmbryoManager::Stars() const {
     if (Run) return &Run->Map;
     return GalaxyView::Instance.Get();
+}
+
+const Data* EmbryoManager::Catalogue() const {
+    if (Run) return &Run->Catalogue;
+    return Data::Instance.Get();
 }
 
 Player* EmbryoManager::RunPlayer() const {

@@ -6,8 +6,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Ref.h"
 
+class Data;
+class GalaxyMap;
 class Player;
-class StarChart;
 struct RunScene;
 
 /// The judgement of the newest embryo at the end of a run.
@@ -27,7 +28,9 @@ enum class EmbryoResult {
 /// A stay recorded or removed, or an embryo ended, ends with the list, the store and the run file agreeing on disk:
 /// the store is flushed and the run file written once the change is complete, so a reload never finds one without
 /// the others. A new embryo is the exception: its id must first be on its ship, so the ship's owner writes the run
-/// file then. Ids come from saves, so only ids of the form the game makes are ever turned into a path or a key.
+/// file then. Once the run has ended, its run file stays as last saved: a revival takes its galaxy from there, and an
+/// embryo ended meanwhile is found gone and ended again should that save be continued. Ids come from saves, so only
+/// ids of the form the game makes are ever turned into a path or a key.
 class EmbryoManager final : public engine::Component {
 public:
     /// The ids of the living embryos, oldest first; the run record carries it.
@@ -59,7 +62,8 @@ public:
     /// Ends an embryo of the list: its entry and its snapshot go. An id the list does not hold changes nothing.
     void KillEmbryo(const std::string& id);
     void DeleteLastEmbryo();
-    /// Judges the newest embryo.
+    /// Judges the newest embryo. A snapshot that can't be read, or names what the catalogue or the map lacks, makes
+    /// it inconsistent here, before a revival could leave the scene for it.
     [[nodiscard]] EmbryoResult GetLastEmbryoStatus();
     /// Starts the revival from the newest embryo, judged viable: it leaves the list and the loading scene starts the
     /// game scene on it.
@@ -73,7 +77,11 @@ protected:
 
 private:
     bool SaveRun(const std::string& file) const;
+    /// Flushes the store, then writes the run file while the run goes on.
     void WriteRunFile() const;
-    [[nodiscard]] const StarChart* Stars() const;
+    /// Deletes the stay of an id of the game's form; answers whether it is one.
+    bool ForgetStay(const std::string& id);
+    [[nodiscard]] const GalaxyMap* Stars() const;
+    [[nodiscard]] const Data* Catalogue() const;
     [[nodiscard]] ::Player* RunPlayer() const;
 };

@@ -69,6 +69,12 @@ std::vector<std::string> WellFormedIds(std::vector<std::string> ids) {
     return ids;
 }
 
+/// A ship whose id is of another form carries no embryo, and its embryo technology may make one.
+ShipRecord WithWellFormedId(ShipRecord ship) {
+    if (!EmbryoManager::IsEmbryoId(ship.AliveEmbryoId)) ship.AliveEmbryoId.clear();
+    return ship;
+}
+
 } // namespace
 
 std::unique_ptr<SpatialObjectInfo> MakeBody(const BodyRecord& body) {
@@ -107,7 +113,7 @@ std::unique_ptr<SpatialObjectInfo> MakeBody(const BodyRecord& body) {
         return std::make_unique<JAStationInfo>();
     case SpatialObjectType::AbandonedSpaceShip: {
         auto derelict = std::make_unique<AbandonnedSpaceShipInfo>();
-        derelict->Ship = body.Derelict.Ship;
+        derelict->Ship = WithWellFormedId(body.Derelict.Ship);
         derelict->IsUsed = body.Derelict.IsUsed;
         derelict->IsViewed = body.Derelict.IsViewed;
         derelict->IsUserGenerated = body.Derelict.IsUserGenerated;
@@ -131,7 +137,7 @@ void LayRunRecord(RunRecord record, RunScene& run, bool partialLoad) {
     if (partialLoad) return;
 
     // The ship is laid whole before anything may report from it: no save and no embryo come out of the load.
-    run.Player.LoadSpaceShip(record.Ship);
+    run.Player.LoadSpaceShip(WithWellFormedId(std::move(record.Ship)));
     SettleRun(run, *run.Map.StarAt(indexCurrentStar));
 }
 

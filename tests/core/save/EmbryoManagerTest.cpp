@@ -112,6 +112,7 @@ TEST_F(EmbryoManagerTest, KillingAnEmbryoRemovesItsEntryAndSnapshotButOnlyWhenLi
     EXPECT_FALSE(StoreOnDisk().HasKey(killed));
     EXPECT_EQ(ListIn(SaveManager::STD_FILE_NAME), (std::vector<std::string>{kept})) << "the run file follows";
     EXPECT_TRUE(Logged(log, "[Embryo] KillEmbryo " + killed));
+    EXPECT_TRUE(Logged(log, "[Embryo] ResetEmbryoProgress for embryo " + killed)) << "its stay is removed as such";
 
     // Not in the list: its file and entry stay, as do the listed one's.
     manager->ListEmbyos.clear();
@@ -121,6 +122,26 @@ TEST_F(EmbryoManagerTest, KillingAnEmbryoRemovesItsEntryAndSnapshotButOnlyWhenLi
     manager->KillEmbryo("");
     manager->DeleteLastEmbryo(); // an empty list
     EXPECT_TRUE(Exists(kept));
+}
+
+// At the end of a run the newest embryo may be ended while the spent run is still in memory: the run file keeps the
+// last save of the run that went on, never the lost one.
+TEST_F(EmbryoManagerTest, AnEmbryoEndedOnceTheRunIsLostLeavesTheLastSaveAsItWas) {
+    const std::string older = manager->CreateEmbryo();
+    const std::string id = manager->CreateEmbryo();
+    manager->SetEmbryoProgress(id, 3); // the run file now names both
+    const int savedFuel = scene->player.Fuel;
+    scene->player.Fuel = 0;
+    scene->player.GameOver = GameOverType::OutOfFuel;
+    manager->DeleteLastEmbryo();
+    EXPECT_EQ(manager->ListEmbyos, (std::vector<std::string>{older}));
+    EXPECT_FALSE(Exists(id));
+    EXPECT_FALSE(StoreOnDisk().HasKey(id)) << "the store is flushed all the same";
+    UXmlDocument document;
+    ASSERT_EQ(ReadDocumentFile(RunFile(), document), FileState::Read);
+    const RunRecord saved = ReadRunDocument(document, true);
+    EXPECT_EQ(saved.Player.EmbryoIds, (std::vector<std::string>{older, id}));
+    EXPECT_EQ(saved.Ship.Fuel, savedFuel);
 }
 
 TEST_F(EmbryoManagerTest, TheNewestEmbryoIsJudgedByItsEntryItsSnapshotItsStarAndItsShip) {
@@ -157,6 +178,24 @@ TEST_F(EmbryoManagerTest, TheNewestEmbryoIsJudgedByItsEntryItsSnapshotItsStarAnd
          [&] {
              Store().SetInt(id, 5);
              WriteEncrypted(folder / id, "<Root><Player Seed=\"many\"/></Root>");
+         },
+         EmbryoResult::Inconsistent, "[Embryo] Old embryo garbage, ignore..."},
+        {"a snapshot that names a race the catalogue lacks",
+         [&] {
+             Store().SetInt(id, 5);
+             RunRecord record = CaptureRun(*run);
+             record.Player.AlienRacesIdDiscovered.push_back(40);
+             ASSERT_TRUE(WriteDocumentFile(folder / id, WriteRunDocument(record)));
+         },
+         EmbryoResult::Inconsistent, "[Embryo] Old embryo garbage, ignore..."},
+        {"a snapshot that names a star the map lacks",
+         [&] {
+             Store().SetInt(id, 5);
+             RunRecord record = CaptureRun(*run);
+             ASSERT_FALSE(record.Stars.empty());
+             record.Stars.push_back(record.Stars.front());
+             record.Stars.back().Index = 900;
+             ASSERT_TRUE(WriteDocumentFile(folder / id, WriteRunDocument(record)));
          },
          EmbryoResult::Inconsistent, "[Embryo] Old embryo garbage, ignore..."},
     };
@@ -208,6 +247,7 @@ TEST_F(EmbryoManagerTest, ResettingRemovesEverySnapshotAndEntryAndNothingElse) {
     Store().SetInt("listed00_not.ebr", 2); // listed, with no snapshot
     manager->ListEmbyos.push_back("listed00_not.ebr");
     std::ofstream(folder / "notes.ebr.txt") << "mine";
+    std::filesystem::create_directory(folder / "drafts.ebr"); // a folder, not a snapshot
     LogCapture log;
     EmbryoManager::ResetAll();
     for (const auto& id : ids) {
@@ -220,6 +260,7 @@ TEST_F(EmbryoManagerTest, ResettingRemovesEverySnapshotAndEntryAndNothingElse) {
     EXPECT_TRUE(manager->ListEmbyos.empty());
     EXPECT_TRUE(Exists(SaveManager::STD_FILE_NAME));
     EXPECT_TRUE(Exists("notes.ebr.txt"));
+    EXPECT_TRUE(Exists("drafts.ebr"));
     EXPECT_TRUE(Exists("settings.json"));
     EXPECT_TRUE(Logged(log, "[Embryo] Deleting all embryos snapshots"));
     EXPECT_TRUE(Logged(log, "[Embryo] Deleting all pending embryos system data"));
@@ -249,6 +290,26 @@ TEST_F(EmbryoManagerTest, ALoadKeepsOnlyIdsOfTheGamesForm) {
     ASSERT_TRUE(SaveManager::SaveGame(SaveManager::STD_FILE_NAME, saved.run));
     ASSERT_TRUE(SaveManager::LoadSavedGame(true, *run).Loaded());
     EXPECT_EQ(manager->ListEmbyos, (std::vector<std::string>{"older000_aaa.ebr", "newer000_bbb.ebr"}));
+}
+
+// A ship's embryo id of another form is no embryo: the ship carries none, and its embryo technology may make one.
+TEST_F(EmbryoManagerTest, AShipsIdOfAnotherFormIsNoEmbryo) {
+    TestScene saved(catalogue.data);
+    MakeRichRun(saved);
+    saved.player.SpaceShip->aliveEmbryoId = "../settings.json";
+    Add(*saved.map.StarAt(3), std::make_unique<AbandonnedSpaceShipInfo>()).Ship.AliveEmbryoId = "CemeteryOpt";
+    ASSERT_TRUE(SaveManager::SaveGame(SaveManager::STD_FILE_NAME, saved.run));
+
+    TestScene loaded(catalogue.data);
+    ASSERT_TRUE(SaveManager::LoadSavedGame(false, loaded.run).Loaded());
+    ASSERT_NE(loaded.player.SpaceShip, nullptr);
+    EXPECT_TRUE(loaded.player.SpaceShip->aliveEmbryoId.empty());
+    const auto* dropped = loaded.map.StarAt(3)->GetSpatialObjectInfo<AbandonnedSpaceShipInfo>();
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_TRUE(dropped->Ship.AliveEmbryoId.empty());
+    const auto* kept = loaded.map.StarAt(11)->GetSpatialObjectInfo<AbandonnedSpaceShipInfo>();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Ship.AliveEmbryoId, "derelict_bbb.ebr") << "an id of the game's form stays";
 }
 
 namespace {
