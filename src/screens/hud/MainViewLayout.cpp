@@ -326,10 +326,10 @@ MainView& MainView::Build(Node& canvas, GameplayManager& manager) {
     // The display's panels lie on the canvas itself, so that hiding the display leaves them be.
     hud.ui.PopupEnd = Notice(canvas, "PopupEnd", "", "", "ShowGameOverView", HANDLER(manager, ShowGameOverView),
                              &hud.ui.EndOfAdventureTitle, &hud.ui.EndOfAdventureText);
-    hud.ui.PopupViableEmbryo = Notice(canvas, "PopupViableEmbryo", "", "viableEmbryo", "Hide", {});
-    hud.ui.PopupUnviableEmbryo = Notice(canvas, "PopupUnviableEmbryo", "", "unviableEmbryo", "ShowGameOverView",
-                                        HANDLER(manager, ShowGameOverView));
-    hud.ui.PopupSavedByCocoon = Notice(canvas, "PopupSavedByCocoon", "", "savedByCocoon", "Hide", {});
+    hud.ui.PopupViableEmbryo = Notice(canvas, "PopupViableEmbryo", "viableEmbryoTitle", "viableEmbryo", "Hide", {});
+    hud.ui.PopupUnviableEmbryo = Notice(canvas, "PopupUnviableEmbryo", "unviableEmbryoTitle", "unviableEmbryo",
+                                        "ShowGameOverView", HANDLER(manager, ShowGameOverView));
+    hud.ui.PopupSavedByCocoon = Notice(canvas, "PopupSavedByCocoon", "savedByCocoonTitle", "savedByCocoon", "Hide", {});
     PausePanel(canvas, hud, manager);
     UnlockNotice(canvas, registry);
     return hud;
