@@ -46,6 +46,10 @@ AbandonedSpaceShipView::AbandonedSpaceShipView() {
     // Every recomputation of the derelict (a technology broken, repaired or removed, an embryo made or ended) is
     // written into its record at once.
     _observer.OnChanged = [this] { CopySlotItemsToAbandonedSpaceShip(); };
+    _observer.OnEmbryoEnding = [this] {
+        CopySlotItemsToAbandonedSpaceShip();
+        if (_record) _record->Ship.AliveEmbryoId.clear();
+    };
 }
 
 AbandonedSpaceShipView::~AbandonedSpaceShipView() {

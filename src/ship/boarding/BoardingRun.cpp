@@ -5,12 +5,9 @@
 
 namespace boarding_run {
 
-std::string NewEmbryoWaiting(int starIndex) {
+std::string NewEmbryo() {
     auto* embryos = EmbryoManager::Instance.Get();
-    if (!embryos) return {};
-    std::string id = embryos->CreateEmbryo();
-    if (!id.empty()) embryos->SetEmbryoProgress(id, starIndex);
-    return id;
+    return embryos ? embryos->CreateEmbryo() : std::string{};
 }
 
 void EndEmbryo(const std::string& id) {

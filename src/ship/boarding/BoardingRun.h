@@ -5,9 +5,9 @@
 /// What boarding asks of the run's embryos and of the cemetery of earlier runs' ships, in one place.
 namespace boarding_run {
 
-/// A new embryo made aboard a derelict at the star of that index, which it waits at; its id, empty when the run
-/// has no embryos.
-std::string NewEmbryoWaiting(int starIndex);
+/// A new embryo made aboard a derelict; its id, empty when the run has no embryos. Where it waits is recorded
+/// apart, once the derelict carries it.
+std::string NewEmbryo();
 /// The embryo ends.
 void EndEmbryo(const std::string& id);
 /// The ship carrying the embryo is flown by the player now.

@@ -2,12 +2,22 @@
 
 #include "core/GameplayManager.h"
 #include "galaxy/Star.h"
+#include "ship/SpaceShip.h"
 #include "ship/boarding/BoardingRun.h"
 
-std::string DerelictObserver::CreateEmbryo(SpaceShip& /*ship*/) {
+std::string DerelictObserver::CreateEmbryo(SpaceShip& ship) {
     auto* manager = GameplayManager::Instance.Get();
     const Star* star = manager ? manager->Player.CurrentStar() : nullptr;
-    return star ? boarding_run::NewEmbryoWaiting(star->Index) : std::string{};
+    if (!star) return {};
+    std::string id = boarding_run::NewEmbryo();
+    if (id.empty()) return id;
+    ship.aliveEmbryoId = id;
+    if (OnChanged) OnChanged();
+    boarding_run::EmbryoWaits(id, star->Index);
+    return id;
 }
 
-void DerelictObserver::KillEmbryo(const std::string& embryoId) { boarding_run::EndEmbryo(embryoId); }
+void DerelictObserver::KillEmbryo(const std::string& embryoId) {
+    if (OnEmbryoEnding) OnEmbryoEnding();
+    boarding_run::EndEmbryo(embryoId);
+}

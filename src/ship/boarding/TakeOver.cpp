@@ -50,15 +50,17 @@ void AbandonedSpaceShipView::TakeOverTheShip() {
     // The player's grid follows the new ship before anything can read the old one's slots.
     if (auto* hands = CargoHandling::Instance.Get()) hands->FollowShip();
     _takeOverTheShip = true;
-    if (!_record->IsUsed) ++player.CountSpaceShipUsed;
+    const bool flownBefore = _record->IsUsed;
+    // The record holds the old ship before anything below can write the run file, so that every save holds each
+    // ship once.
+    _record->Ship = old;
+    _record->IsUsed = true;
+    _record->IsViewed = true;
+    if (!flownBefore) ++player.CountSpaceShipUsed;
     VisitUserGeneratedShip();
     // The embryo aboard the derelict flies with the player now; the one aboard the old ship waits here.
     if (!taken.AliveEmbryoId.empty()) boarding_run::EmbryoFlies(taken.AliveEmbryoId);
     player.ComputeBonus();
-
-    _record->Ship = old;
-    _record->IsUsed = true;
-    _record->IsViewed = true;
     CopySpaceShip();
     if (!old.AliveEmbryoId.empty() && star) boarding_run::EmbryoWaits(old.AliveEmbryoId, star->Index);
 

@@ -26,6 +26,8 @@ using namespace engine;
 namespace {
 // How far a resting stack keeps from its slot's edge, as a part of the slot.
 constexpr float kInset = 0.08F;
+/// The slot side from which the tons tag is drawn at its full size.
+constexpr float kFullTagSide = 90;
 constexpr double kAppearSeconds = 0.2;
 
 void HexagonShadow(Shape& shape) {
@@ -107,10 +109,18 @@ void StackView::Refresh() {
     if (tonsText_) tonsText_->Set(std::to_string(tons_));
     // Passengers are counted by the group, never by the ton.
     if (tag_) tag_->SetActive(type_ != ResourceType::Alien || tons_ > 1);
+    FitTag();
     if (Home && state_ != State::Leaving) {
         CargoGrid* grid = Home->Grid.Get();
         GetNode().SetName((grid ? grid->Prefix : std::string()) + "Stack " + std::to_string(Home->Slot->Index));
     }
+}
+
+void StackView::FitTag() {
+    // In a small hold the tag shrinks with the stack, so that the resource's symbol still shows beside it.
+    const float scale = std::clamp(side_ / kFullTagSide, 0.6F, 1.0F);
+    if (tag_) RectOf(*tag_).SetSize(glm::vec2{38, 26} * scale).SetPosition(glm::vec2{4, 4} * scale);
+    if (tonsText_) tonsText_->SetSize(20 * scale);
 }
 
 glm::vec2 StackView::Center() const { return RectOf(GetNode()).GetRect().Center(); }

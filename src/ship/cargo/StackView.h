@@ -85,6 +85,7 @@ protected:
     void OnFrame() override;
 
 private:
+    void FitTag();
     void StartFlight(glm::vec2 target);
     void Arrive();
     void RestIn(SlotView& slot);

@@ -80,6 +80,51 @@ TEST(BoardingEmbryo, TakingOverSwapsTheEmbryosWithTheirShips) {
     EXPECT_EQ(Embryos().ListEmbyos, living);
 }
 
+// The run file written while an embryo is made, ended or changes ship already holds both ships as they stand.
+TEST(BoardingEmbryo, TheRunFileWrittenForAnEmbryoHoldsBothShipsAsTheyStand) {
+    BoardingGame g;
+    ASSERT_NE(EmbryoManager::Instance.Get(), nullptr);
+    g.Lay({{0, ResourceType::Iron, 9}});
+    auto& derelict = g.Stage(SpaceShipType::Samus,
+                             {TechnologyLine(0, TechnologyType::Embryo), StackLine(1, ResourceType::Gold, 12)});
+    g.Board(derelict);
+
+    // Made aboard the derelict: its stay is written with the derelict carrying it.
+    g.other().ComputeBonus();
+    const std::string id = g.other().aliveEmbryoId;
+    ASSERT_FALSE(id.empty());
+    auto saved = g.SavedRun();
+    ASSERT_EQ(saved.derelicts.size(), 1U);
+    EXPECT_EQ(saved.derelicts[0].AliveEmbryoId, id) << "the stay is saved with the ship that carries the embryo";
+
+    // Taken over: the embryo's stay ends, and that save holds each ship once, the old one at the star.
+    const auto both = g.Both(derelict);
+    const ShipRecord mine = g.player().SpaceShipRecord();
+    g.Tap("ShowPopupBoard", 0.6);
+    g.Tap("TakeOverTheShip", 2.5);
+    EXPECT_EQ(g.ship().aliveEmbryoId, id);
+    saved = g.SavedRun();
+    ASSERT_EQ(saved.derelicts.size(), 1U);
+    EXPECT_EQ(saved.ship.AliveEmbryoId, id);
+    EXPECT_EQ(saved.derelicts[0], mine) << "the old ship, not the one taken over a second time";
+    BoardingGame::Contents written;
+    written += saved.ship;
+    written += saved.derelicts[0];
+    EXPECT_EQ(written, both);
+
+    // Taken back and then stripped aboard the derelict: the save that ends the embryo no longer carries it.
+    g.Tap("ShowPopupBoard", 0.6);
+    g.Tap("TakeOverTheShip", 2.5);
+    ASSERT_EQ(derelict.Ship.AliveEmbryoId, id);
+    g.OpenHolds();
+    g.Confirmed("DismantleOtherSpaceShip");
+    EXPECT_FALSE(Lives(id));
+    saved = g.SavedRun();
+    ASSERT_EQ(saved.derelicts.size(), 1U);
+    EXPECT_TRUE(saved.derelicts[0].AliveEmbryoId.empty()) << "an ended embryo is not saved aboard";
+    EXPECT_EQ(saved.derelicts[0].Slots, derelict.Ship.Slots) << "the stripped hold as it stands";
+}
+
 TEST(BoardingEmbryo, AnEarlierRunsShipLeavesTheCemeteryOnceItsHoldIsOpened) {
     BoardingGame g;
     auto* cemetery = CemeteryManager::Instance.Get();

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/save/RunDocument.h"
+#include "core/save/SaveFiles.h"
+#include "core/save/SaveManager.h"
 #include "galaxy/AbandonnedSpaceShipInfo.h"
 #include "galaxy/Star.h"
 #include "screens/view/View.h"
@@ -78,6 +81,26 @@ public:
         all += player().SpaceShipRecord();
         all += derelict.Ship;
         return all;
+    }
+
+    /// The run as the run file holds it now: the player's ship and the derelicts of the current star, as written.
+    struct Saved {
+        ShipRecord ship;
+        std::vector<ShipRecord> derelicts;
+    };
+    Saved SavedRun() {
+        Saved saved;
+        UXmlDocument document;
+        const auto state = ReadDocumentFile(SaveManager::GetSavePath() + SaveManager::STD_FILE_NAME, document);
+        EXPECT_EQ(state, FileState::Read) << "the run file was written";
+        if (state != FileState::Read) return saved;
+        const RunRecord run = ReadRunDocument(document);
+        saved.ship = run.Ship;
+        for (const auto& star : run.Stars)
+            if (star.Index == player().CurrentStar()->Index)
+                for (const auto& body : star.Bodies)
+                    if (body.Type == SpatialObjectType::AbandonedSpaceShip) saved.derelicts.push_back(body.Derelict.Ship);
+        return saved;
     }
 };
 

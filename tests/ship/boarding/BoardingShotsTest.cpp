@@ -67,6 +67,20 @@ void ExpectHoldsSideBySide(BoardingGame& g, const std::string& step, glm::ivec2 
                 EXPECT_FALSE(Overlap(box, at)) << step << ": " << name << " under " << button;
             }
     }
+    // However small the holds, the tons tag leaves the resource's symbol in sight.
+    const auto look = g.game->Look();
+    for (const auto& text : look["texts"]) {
+        if (text["name"] != "Tons") continue;
+        const auto& r = text["rect"];
+        const float w = r[2].get<float>(), h = r[3].get<float>();
+        const float cx = r[0].get<float>() + w / 2, cy = r[1].get<float>() + h / 2;
+        for (const auto& [name, box] : boxes)
+            if ((name.starts_with("Stack ") || name.starts_with("Other Stack ")) && box.x0 <= cx && cx <= box.x1 &&
+                box.y0 <= cy && cy <= box.y1) {
+                EXPECT_LE(w, (box.x1 - box.x0) * 0.65F) << step << ": the tag of " << name;
+                EXPECT_LE(h, (box.y1 - box.y0) * 0.45F) << step << ": the tag of " << name;
+            }
+    }
     EXPECT_GT(playerSlots, 0) << step;
     EXPECT_EQ(otherSlots, static_cast<int>(g.other().GetCargoSlots(false).size())) << step;
     EXPECT_LT(playerRight, otherLeft) << step;
