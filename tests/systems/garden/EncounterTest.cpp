@@ -283,7 +283,6 @@ TEST(Encounter, ThePeoplesPortraitOrItsSilhouette) {
     }
 }
 
-
 // Meeting a people counts the peoples met; each count's achievement is reported while its count holds, and a
 // people met before is not counted twice.
 TEST(Encounter, ThePeoplesMetCountTowardsTheirAchievements) {

@@ -1,6 +1,8 @@
 #include "GardenGame.h"
 #include "engine/Log.h"
+#include "engine/ui/Text.h"
 #include "ship/EmptySlot.h"
+#include "systems/landing/AlienSpeech.h"
 
 // The garden walked by taps from 4:3 to 21:9, down to the smallest window: the landing, the question, each
 // ending of the talk, the take-off and a passenger's homecoming. Every text shown fits its box and nothing logs an
@@ -55,12 +57,22 @@ const std::vector<Walk>& Walks() {
                    {"GiveResource", "garden-given"}}},
         // A long voyage and a full hold: all twelve icons.
         {.stage = {.visitedStars = 61,
-                   .hold = {{R::Iron, 1}, {R::Hydrogen, 1}, {R::Hafnium, 1}, {R::Thorium, 1}, {R::Tungsten, 1},
-                            {R::Platinum, 1}, {R::Silicon, 1}, {R::Copper, 1}, {R::Carbon, 1}, {R::Gold, 1},
-                            {R::Helium, 1}, {R::Cobalt, 1}}},
+                   .hold = {{R::Iron, 1},
+                            {R::Hydrogen, 1},
+                            {R::Hafnium, 1},
+                            {R::Thorium, 1},
+                            {R::Tungsten, 1},
+                            {R::Platinum, 1},
+                            {R::Silicon, 1},
+                            {R::Copper, 1},
+                            {R::Carbon, 1},
+                            {R::Gold, 1},
+                            {R::Helium, 1},
+                            {R::Cobalt, 1}}},
          .steps = {{"Hide", ""}, {"ShowDiplomacy", ""}, {"Approve", "garden-trade-full"}}},
         {.stage = {.approving = 0}, .steps = {{"Hide", ""}, {"ShowDiplomacy", ""}, {"Disapprove", "garden-hostile"}}},
-        {.stage = {.diplomacy = AlienDiplomacyType::Afraid}, .steps = {{"Hide", ""}, {"ShowDiplomacy", "garden-afraid"}}},
+        {.stage = {.diplomacy = AlienDiplomacyType::Afraid},
+         .steps = {{"Hide", ""}, {"ShowDiplomacy", "garden-afraid"}}},
         {.stage = {}, .steps = {{"Hide", ""}, {"ShowDiplomacy", ""}, {"Approve", "garden-nothing-to-trade"}}},
         {.stage = {}, .steps = {{"Hide", ""}, {"ShowPopupTakeOff", "garden-take-off"}}},
         {.stage = {.race = 4}, .passenger = true, .steps = {{"", "garden-homecoming"}}},
@@ -102,5 +114,47 @@ TEST(GardenShots, EveryStepFitsFromNarrowToWide) {
             }
             engine::Log::RemoveListener(listener);
         }
+    }
+}
+
+// Whatever the people says fits its words' box in the smallest window: every intro with every question, each
+// manner's offer naming each resource, and every hostile answer.
+TEST(GardenShots, EveryPhraseFitsTheTalk) {
+    BodyGame game({800, 600}, 7);
+    StageGarden(game, {.diplomacy = AlienDiplomacyType::Afraid});
+    game.Orbit(1);
+    game->Tap("ShowPopupLand");
+    game->Wait(0.4);
+    game->Tap("Land");
+    game->Wait(1.5);
+    game->Tap("Hide");
+    game->Wait(0.5);
+    game->Tap("ShowDiplomacy");
+    game->Wait(0.8);
+    std::vector<std::string> phrases;
+    for (const auto intro : garden::Intros) {
+        for (const auto question : garden::Affirmatives)
+            phrases.push_back(std::string(intro) + "\n" + std::string(question));
+        for (const auto question : garden::Negatives)
+            phrases.push_back(std::string(intro) + "\n" + std::string(question));
+    }
+    for (const auto& resource : Data::Instance->Resources)
+        if (std::ranges::find(garden::TradeCandidates, resource.Type) != garden::TradeCandidates.end())
+            for (const auto manner : garden::DiplomacyTypes)
+                phrases.push_back(garden::WithWanted(manner, resource.abbreviation));
+    for (const auto hostile : garden::Hostiles) phrases.emplace_back(hostile);
+    phrases.emplace_back(garden::TradingEnded);
+    const std::string race = Data::Instance->AlienRaces[2].RaceName;
+    for (const auto& phrase : phrases) {
+        GardenView::Instance->ui.AlienText->Set(landing::AlienSpeech(phrase, race));
+        game->Wait(0.02);
+        bool seen = false;
+        const auto look = game->Look();
+        for (const auto& text : look["texts"]) {
+            if (text["name"] != "AlienText") continue;
+            seen = true;
+            EXPECT_TRUE(text["fits"].get<bool>()) << text.dump();
+        }
+        EXPECT_TRUE(seen) << phrase;
     }
 }
