@@ -100,6 +100,14 @@ TEST(Encounter, GivingNothingOnlySaysSo) {
     game->Wait(0.4);
     EXPECT_EQ(Tons(R::Hafnium), 2);
     EXPECT_TRUE(game.Has("GiveResource")) << "the trade is still open";
+    // An icon past the offer stands for nothing: choosing it gives nothing either.
+    Garden().SelectResource(5);
+    game->Tap("GiveResource");
+    game->Wait(0.4);
+    EXPECT_TRUE(game.PopupShown("Popup"));
+    game->Tap("HidePopup");
+    game->Wait(0.4);
+    EXPECT_EQ(Tons(R::Hafnium), 2);
     game->Tap("SelectResource 0");
     EXPECT_EQ(Garden().SelectedResourceIndex(), 0);
 }
