@@ -96,7 +96,9 @@ Node& Question(Node& row, GardenView& view) {
 Node& Gift(Node& row, GardenView& view) {
     auto& rect = ui::Child(row, "GiveResourceDialogue");
     rect.Stretch();
-    constexpr float kCell = 50, kGap = 6;
+    // Six cells to a row, then a clear gap before the buttons, so that no icon lies under them.
+    constexpr float kCell = 46, kGap = 5, kButtonWidth = 184;
+    static_assert(6 * kCell + 5 * kGap + 24 + kButtonWidth <= kAnswers.x);
     auto& grid = ui::Child(rect.GetNode(), "ResourceIcons");
     grid.Pin(Anchor::Left, {0, 0}, {6 * kCell + 5 * kGap, 2 * kCell + kGap});
     for (int i = 0; i < 12; ++i) {
@@ -116,10 +118,10 @@ Node& Gift(Node& row, GardenView& view) {
         cell.GetNode().SetActive(false);
     }
     auto& give = kit::PrimaryButton(rect.GetNode(), "GiveResource", "giveResource", HANDLER(view, GiveResource));
-    RectOf(give.GetNode()).Pin(Anchor::TopRight, {0, 0}, {200, 56});
+    RectOf(give.GetNode()).Pin(Anchor::TopRight, {0, 0}, {kButtonWidth, 56});
     auto& refuse =
         kit::Button(rect.GetNode(), "RewardTradeCancelled", "tradeRefuse", HANDLER(view, RewardTradeCancelled));
-    RectOf(refuse.GetNode()).Pin(Anchor::BottomRight, {0, 0}, {200, 56});
+    RectOf(refuse.GetNode()).Pin(Anchor::BottomRight, {0, 0}, {kButtonWidth, 56});
     rect.GetNode().SetActive(false);
     return rect.GetNode();
 }

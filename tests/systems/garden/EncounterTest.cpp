@@ -1,4 +1,5 @@
 #include "GardenGame.h"
+#include "core/GameplayScreens.h"
 #include "engine/anim/Animator.h"
 #include "ship/SlotItem.h"
 #include "systems/garden/RoundPortrait.h"
@@ -14,6 +15,12 @@ void CloseResults(BodyGame& game) {
     game->Key("Return");
     game->Wait(1);
 }
+
+// The achievements reported while it is in place.
+struct Reported final : AchievementReporter {
+    std::vector<AchievementType> unlocked;
+    void UnlockAchievement(AchievementType achievement) override { unlocked.push_back(achievement); }
+};
 
 void Answer(BodyGame& game, bool approve) {
     game->Tap(approve ? "Approve" : "Disapprove");
@@ -93,6 +100,14 @@ TEST(Encounter, GivingNothingOnlySaysSo) {
     game->Wait(0.4);
     EXPECT_EQ(Tons(R::Hafnium), 2);
     EXPECT_TRUE(game.Has("GiveResource")) << "the trade is still open";
+    // An icon past the offer stands for nothing: choosing it gives nothing either.
+    Garden().SelectResource(5);
+    game->Tap("GiveResource");
+    game->Wait(0.4);
+    EXPECT_TRUE(game.PopupShown("Popup"));
+    game->Tap("HidePopup");
+    game->Wait(0.4);
+    EXPECT_EQ(Tons(R::Hafnium), 2);
     game->Tap("SelectResource 0");
     EXPECT_EQ(Garden().SelectedResourceIndex(), 0);
 }
@@ -202,15 +217,20 @@ TEST(Encounter, AFrightenedPeopleGivesAVexil) {
     EXPECT_FALSE(planet.CanEncounterLife);
 }
 
-// Drilling a garden ends its people's willingness to talk.
+// Drilling a garden ends its people's willingness to talk, and is remembered.
 TEST(Encounter, ADrilledGardenTalksNoMore) {
     BodyGame game;
     auto& planet = StageGarden(game);
     BodyGame::Give(TechnologyType::Drill);
     LandOnGarden(game);
+    Reported reported;
+    auto* before = GameplayManager::Instance->Achievements;
+    GameplayManager::Instance->Achievements = &reported;
     game->Tap("ShowPopupDrill");
     game->Wait(0.4);
+    GameplayManager::Instance->Achievements = before;
     EXPECT_TRUE(game.PopupShown("PopupDrill"));
+    EXPECT_EQ(reported.unlocked, std::vector<AchievementType>{AchievementType::DrillGarden});
     EXPECT_FALSE(planet.CanEncounterLife);
     EXPECT_FALSE(game.Has("ShowDiplomacy"));
 }
@@ -268,5 +288,45 @@ TEST(Encounter, ThePeoplesPortraitOrItsSilhouette) {
         EXPECT_TRUE(portrait.GetNode().ActiveInTree());
         EXPECT_EQ(portrait.HasPicture(), drawn) << (drawn ? "the portrait" : "the silhouette");
         EXPECT_TRUE(game->Look()["errors"].empty()) << game->Look()["errors"].dump();
+    }
+}
+
+// Meeting a people counts the peoples met; each count's achievement is reported while its count holds, and a
+// people met before is not counted twice.
+TEST(Encounter, ThePeoplesMetCountTowardsTheirAchievements) {
+    using A = AchievementType;
+    struct Case {
+        int metBefore;
+        bool again;
+        std::vector<A> reported;
+    };
+    const Case cases[] = {
+        {0, false, {A::MeetFirstAlien}},
+        {1, false, {}},
+        {0, true, {A::MeetFirstAlien}},
+        {3, false, {}},
+        {4, false, {A::Meet5Aliens}},
+        {9, false, {A::Meet5Aliens, A::Meet10Aliens}},
+        {14, false, {A::Meet5Aliens, A::Meet10Aliens, A::Meet15Aliens}},
+        {18, false, {A::Meet5Aliens, A::Meet10Aliens, A::Meet15Aliens}},
+        {19, false, {A::Meet5Aliens, A::Meet10Aliens, A::Meet15Aliens, A::Meet20Aliens}},
+        {29, false, {A::Meet5Aliens, A::Meet10Aliens, A::Meet15Aliens, A::Meet20Aliens, A::Meet30Aliens}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.metBefore << " met before" << (c.again ? ", this one among them" : ""));
+        BodyGame game;
+        StageGarden(game, {.diplomacy = AlienDiplomacyType::Afraid, .race = 2});
+        auto& met = BodyGame::player().AlienRacesIdDiscovered;
+        met.clear();
+        for (int i = 0; i < c.metBefore; ++i) met.push_back(100 + i);
+        if (c.again) met = {2};
+        LandOnGarden(game);
+        Reported reported;
+        auto* before = GameplayManager::Instance->Achievements;
+        GameplayManager::Instance->Achievements = &reported;
+        Meet(game);
+        GameplayManager::Instance->Achievements = before;
+        EXPECT_EQ(met.size(), static_cast<size_t>(c.again ? 1 : c.metBefore + 1));
+        EXPECT_EQ(reported.unlocked, c.reported);
     }
 }
