@@ -2,10 +2,11 @@
 
 #include "core/GameplayManager.h"
 #include "galaxy/PlanetInfo.h"
+#include "screens/kit/Kit.h"
 #include "screens/popup/Popup.h"
-#include "systems/SolarSystemView.h"
 #include "systems/garden/GardenView.h"
 #include "systems/landing/LastChanceWatch.h"
+#include "systems/landing/TakeOff.h"
 #include "systems/mining/MiningView.h"
 #include "systems/orbit/ActionPanel.h"
 
@@ -27,21 +28,15 @@ void GardenView::ShowPopupDrill() {
     manager->UnlockAchievement(AchievementType::DrillGarden);
 }
 
+// The garden's price to leave, which its question shows.
+namespace {
+takeoff::Price LeavingPrice(const GameplayManager& manager) {
+    return {manager.ComputeFuelConsumptionLeaveGarden(), manager.ComputeOxygenConsumptionLeaveGarden()};
+}
+} // namespace
+
 void GardenView::ShowPopupTakeOff() {
-    auto* manager = Manager();
-    auto* popup = ui.PopupTakeOff.Get();
-    if (!manager || !popup) return;
-    actions::SetShown(ui.PanelButtons.Get(), false);
-    Ref<Popup> takeOff = popup;
-    Ref<GardenView> self = this;
-    manager->DoActionWithTechnology(
-        TechnologyType::InterplanetaryReactor,
-        [takeOff] {
-            if (takeOff) takeOff->Show();
-        },
-        [self] {
-            if (self) self->ShowPanel();
-        });
+    takeoff::Ask(ui.PopupTakeOff.Get(), ui.PanelButtons.Get(), HANDLER(*this, ShowPanel));
 }
 
 void GardenView::HidePopupTakeOff() {
@@ -52,37 +47,24 @@ void GardenView::HidePopupTakeOff() {
 void GardenView::TakeOff() {
     auto* manager = Manager();
     auto* popup = ui.PopupTakeOff.Get();
-    // A second press while the popup eases out is the same take-off.
     if (!manager || !popup || !popup->IsVisible) return;
     _wasShowing = false;
-    popup->Hide();
-    const int fuel = manager->ComputeFuelConsumptionLeaveGarden();
-    const int oxygen = manager->ComputeOxygenConsumptionLeaveGarden();
-    if (manager->Player.Fuel >= fuel && manager->Player.Oxygen >= oxygen) {
-        ApplyTakeOff(true);
-        return;
-    }
     Ref<GardenView> self = this;
-    auto move = [self](bool consumeResources) {
-        if (self) self->ApplyTakeOff(consumeResources);
-    };
-    // Turned down, the ship is still on the ground: the landing goes on as it was.
-    if (auto* watch = ui.Watch.Get())
-        watch->Offer(move, Action<>(*this, [this] {
-                         _wasShowing = true;
-                         ShowPanel();
-                     }));
-    else
-        manager->ShowPopupLastChance(move);
+    takeoff::Confirm(
+        popup, ui.Watch.Get(), LeavingPrice(*manager),
+        [self](bool consumeResources) {
+            if (self) self->ApplyTakeOff(consumeResources);
+        },
+        // Turned down, the ship is still on the ground: the landing goes on as it was.
+        Action<>(*this, [this] {
+            _wasShowing = true;
+            ShowPanel();
+        }));
 }
 
 void GardenView::ApplyTakeOff(bool consumeResources) {
     auto* manager = Manager();
     if (!manager) return;
-    if (consumeResources) {
-        manager->ChangeFuel(-manager->ComputeFuelConsumptionLeaveGarden(), true);
-        manager->ChangeOxygen(-manager->ComputeOxygenConsumptionLeaveGarden(), true);
-    }
     ShowPanel();
-    if (SolarSystemView::Instance) SolarSystemView::Instance->ChooseOrbitSpatialObject();
+    takeoff::LiftOff(consumeResources, LeavingPrice(*manager));
 }

@@ -19,6 +19,7 @@
 #include "systems/garden/GardenView.h"
 #include "systems/garden/RoundPortrait.h"
 #include "systems/landing/CostQuestion.h"
+#include "systems/landing/GroundLayout.h"
 #include "systems/landing/LastChanceWatch.h"
 #include "systems/orbit/ActionPanel.h"
 
@@ -222,32 +223,9 @@ void Talk(Node& screen, GardenView& view) {
 } // namespace
 
 GardenView& GardenView::Build(Node& canvas) {
-    auto& rect = ui::Child(canvas, "GardenView");
-    rect.Stretch();
-    rect.GetNode().SetSiblingIndex(0);
-    Node& screen = rect.GetNode();
-    auto& view = rect.Add<GardenView>();
-    auto& configuration = rect.Add<ViewConfiguration>();
-    // The scenery covers the screen; on the ground only the ship screen is offered, so that nobody leaves the
-    // surface without taking off.
-    ScreenTransition record;
-    record.ShowBackground = false;
-    record.ShowGalaxyButton = false;
-    record.ShowSolarSystemButton = false;
-    configuration.ScreenTransitions.push_back(record);
-
-    auto& landscapes = ui::Child(screen, "Landscapes");
-    landscapes.Stretch();
-    view.ui.Landscapes = landscapes.GetNode();
-    auto& ship = ui::Child(screen, "SpaceShip");
-    // Left of the talk's panel in the narrowest window.
-    ship.SetAnchors({0.2F, 0.88F}, {0.2F, 0.88F});
-    ship.SetPivot({0.5F, 1});
-    ship.SetSize({300, 112});
-    auto& picture = ship.Add<Image>();
-    picture.preserveAspect = true;
-    picture.raycastTarget = false;
-    view.ui.SpaceShip = picture;
+    // The ship stands left of the talk's panel in the narrowest window.
+    auto& view = BuildGround<GardenView>(canvas, "GardenView", glm::vec2{0.2F, 0.88F});
+    Node& screen = view.GetNode();
 
     auto parts = actions::ActionPanel(screen);
     view.ui.PanelButtons = parts.panel;
@@ -270,7 +248,7 @@ GardenView& GardenView::Build(Node& canvas) {
     view.ui.Watch = canvas.AddChild("GardenTakeOffLastChance").Add<LastChanceWatch>();
     screen.SetActive(false);
     if (auto* registry = View::Instance.Get()) {
-        registry->GardenScreen = configuration;
+        registry->GardenScreen = *screen.Get<ViewConfiguration>();
         registry->GardenView = screen;
     }
     GardenView::Instance = view;

@@ -180,22 +180,8 @@ void GardenView::RefreshButtonsPosition() {
 }
 
 void GardenView::ChangeBackgroundState(bool isVisible) {
-    // Back from the find of a drilling, the scenery is as it was left.
-    if (CameFromFind() && isVisible == (_landScape.Get() != nullptr)) return;
-    if (!isVisible) {
-        if (auto* scenery = _landScape.Get()) {
-            scenery->SetActive(false);
-            scenery->Destroy();
-        }
-        _landScape = nullptr;
-        return;
-    }
-    if (_landScape) return;
-    const SurfacePlanet* surface = _planetInfo ? GardenSurface(*_planetInfo) : nullptr;
-    auto* layer = ui.Landscapes.Get();
-    if (!surface || !layer) return;
-    if (PlanetTexture::Instance) sceneries::Register(*PlanetTexture::Instance);
-    if (Node* scenery = surface->BackgroundTemplate.Instantiate(*layer)) _landScape = scenery;
+    sceneries::SetShown(_landScape, ui.Landscapes.Get(), _planetInfo ? GardenSurface(*_planetInfo) : nullptr, isVisible,
+                        CameFromFind());
 }
 
 void GardenView::UnloadView() {

@@ -11,6 +11,7 @@
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
 #include "systems/landing/CostQuestion.h"
+#include "systems/landing/GroundLayout.h"
 #include "systems/landing/LandView.h"
 #include "systems/landing/LastChanceWatch.h"
 #include "systems/orbit/ActionPanel.h"
@@ -96,31 +97,8 @@ void EmissaryDialog(Node& screen, LandView& view) {
 } // namespace
 
 LandView& LandView::Build(Node& canvas) {
-    auto& rect = ui::Child(canvas, "LandView");
-    rect.Stretch();
-    rect.GetNode().SetSiblingIndex(0);
-    Node& screen = rect.GetNode();
-    auto& view = rect.Add<LandView>();
-    auto& configuration = rect.Add<ViewConfiguration>();
-    // The scenery covers the screen; on the ground only the ship screen is offered, so that nobody leaves the
-    // surface without taking off.
-    ScreenTransition record;
-    record.ShowBackground = false;
-    record.ShowGalaxyButton = false;
-    record.ShowSolarSystemButton = false;
-    configuration.ScreenTransitions.push_back(record);
-
-    auto& landscapes = ui::Child(screen, "Landscapes");
-    landscapes.Stretch();
-    view.ui.Landscapes = landscapes.GetNode();
-    auto& ship = ui::Child(screen, "SpaceShip");
-    ship.SetAnchors({0.38F, 0.9F}, {0.38F, 0.9F});
-    ship.SetPivot({0.5F, 1});
-    ship.SetSize({300, 112});
-    auto& picture = ship.Add<Image>();
-    picture.preserveAspect = true;
-    picture.raycastTarget = false;
-    view.ui.SpaceShip = picture;
+    auto& view = BuildGround<LandView>(canvas, "LandView", glm::vec2{0.38F, 0.9F});
+    Node& screen = view.GetNode();
 
     auto parts = actions::ActionPanel(screen);
     view.ui.PanelButtons = parts.panel;
@@ -134,7 +112,7 @@ LandView& LandView::Build(Node& canvas) {
     view.ui.Watch = canvas.AddChild("TakeOffLastChance").Add<LastChanceWatch>();
     screen.SetActive(false);
     if (auto* registry = View::Instance.Get()) {
-        registry->LandScreen = configuration;
+        registry->LandScreen = *screen.Get<ViewConfiguration>();
         registry->LandView = screen;
     }
     LandView::Instance = view;

@@ -25,6 +25,7 @@
 #include "systems/landing/AlienSpeech.h"
 #include "systems/landing/LastChanceWatch.h"
 #include "systems/landing/Sceneries.h"
+#include "systems/landing/TakeOff.h"
 #include "systems/mining/MiningView.h"
 #include "systems/orbit/ActionPanel.h"
 #include "systems/orbit/ShipPicture.h"
@@ -145,23 +146,8 @@ std::string LandView::EmissaryText(const std::string& raceName) {
 }
 
 void LandView::ChangeBackgroundState(bool isVisible) {
-    // Back from the find of a drilling, the scenery is as it was left.
-    if (CameFromFind() && isVisible == (_landScape.Get() != nullptr)) return;
-    if (!isVisible) {
-        if (auto* scenery = _landScape.Get()) {
-            scenery->SetActive(false);
-            scenery->Destroy();
-        }
-        _landScape = nullptr;
-        return;
-    }
-    if (_landScape) return;
-    const SurfacePlanet* surface = _planetInfo ? Surface(*_planetInfo) : nullptr;
-    auto* layer = ui.Landscapes.Get();
-    if (!surface || !layer) return;
-    // The looks are read as the scene starts, after the screens are built: their sceneries are known from here.
-    if (PlanetTexture::Instance) sceneries::Register(*PlanetTexture::Instance);
-    if (Node* scenery = surface->BackgroundTemplate.Instantiate(*layer)) _landScape = scenery;
+    sceneries::SetShown(_landScape, ui.Landscapes.Get(), _planetInfo ? Surface(*_planetInfo) : nullptr, isVisible,
+                        CameFromFind());
 }
 
 void LandView::UnloadView() {
@@ -177,21 +163,15 @@ void LandView::ShowPopupDrill() {
     if (MiningView::DrillView) MiningView::DrillView->ShowPopup(ui.PanelButtons.Get());
 }
 
+namespace {
+// The rocky ground's price to leave, which its question shows.
+takeoff::Price LeavingPrice(const GameplayManager& manager) {
+    return {manager.ComputeFuelConsumptionLeaveRocky(), manager.ComputeOxygenConsumptionLeaveRocky()};
+}
+} // namespace
+
 void LandView::ShowPopupTakeOff() {
-    auto* manager = Manager();
-    auto* popup = ui.PopupTakeOff.Get();
-    if (!manager || !popup) return;
-    actions::SetShown(ui.PanelButtons.Get(), false);
-    Ref<Popup> takeOff = popup;
-    Ref<LandView> self = this;
-    manager->DoActionWithTechnology(
-        TechnologyType::InterplanetaryReactor,
-        [takeOff] {
-            if (takeOff) takeOff->Show();
-        },
-        [self] {
-            if (self) self->ShowPanel();
-        });
+    takeoff::Ask(ui.PopupTakeOff.Get(), ui.PanelButtons.Get(), HANDLER(*this, ShowPanel));
 }
 
 void LandView::HidePopupTakeOff() {
@@ -201,34 +181,18 @@ void LandView::HidePopupTakeOff() {
 
 void LandView::TakeOff() {
     auto* manager = Manager();
-    auto* popup = ui.PopupTakeOff.Get();
-    // A second press while the popup eases out is the same take-off.
-    if (!manager || !popup || !popup->IsVisible) return;
-    popup->Hide();
-    const int fuel = manager->ComputeFuelConsumptionLeaveRocky();
-    const int oxygen = manager->ComputeOxygenConsumptionLeaveRocky();
-    if (manager->Player.Fuel >= fuel && manager->Player.Oxygen >= oxygen) {
-        ApplyTakeOff(true);
-        return;
-    }
+    if (!manager) return;
     Ref<LandView> self = this;
-    auto move = [self](bool consumeResources) {
-        if (self) self->ApplyTakeOff(consumeResources);
-    };
-    if (auto* watch = ui.Watch.Get())
-        watch->Offer(move, HANDLER(*this, ShowPanel));
-    else
-        manager->ShowPopupLastChance(move);
+    takeoff::Confirm(
+        ui.PopupTakeOff.Get(), ui.Watch.Get(), LeavingPrice(*manager),
+        [self](bool consumeResources) {
+            if (self) self->ApplyTakeOff(consumeResources);
+        },
+        HANDLER(*this, ShowPanel));
 }
 
 void LandView::ApplyTakeOff(bool consumeResources) {
-    auto* manager = Manager();
-    if (!manager) return;
-    if (consumeResources) {
-        manager->ChangeFuel(-manager->ComputeFuelConsumptionLeaveRocky(), true);
-        manager->ChangeOxygen(-manager->ComputeOxygenConsumptionLeaveRocky(), true);
-    }
-    if (SolarSystemView::Instance) SolarSystemView::Instance->ChooseOrbitSpatialObject();
+    if (auto* manager = Manager()) takeoff::LiftOff(consumeResources, LeavingPrice(*manager));
 }
 
 void LandView::GetArtifact() {

@@ -96,4 +96,21 @@ void Register(const PlanetTexture& looks) {
         }
 }
 
+void SetShown(engine::Ref<engine::Node>& shown, engine::Node* layer, const SurfacePlanet* surface, bool visible,
+              bool keepAsLeft) {
+    if (keepAsLeft && visible == (shown.Get() != nullptr)) return;
+    if (!visible) {
+        if (auto* scenery = shown.Get()) {
+            scenery->SetActive(false);
+            scenery->Destroy();
+        }
+        shown = nullptr;
+        return;
+    }
+    if (shown || !surface || !layer) return;
+    // The looks are read as the scene starts, after the screens are built: their sceneries are known from here.
+    if (PlanetTexture::Instance) Register(*PlanetTexture::Instance);
+    if (engine::Node* scenery = surface->BackgroundTemplate.Instantiate(*layer)) shown = scenery;
+}
+
 } // namespace sceneries
