@@ -99,7 +99,8 @@ public:
         for (const auto& star : run.Stars)
             if (star.Index == player().CurrentStar()->Index)
                 for (const auto& body : star.Bodies)
-                    if (body.Type == SpatialObjectType::AbandonedSpaceShip) saved.derelicts.push_back(body.Derelict.Ship);
+                    if (body.Type == SpatialObjectType::AbandonedSpaceShip)
+                        saved.derelicts.push_back(body.Derelict.Ship);
         return saved;
     }
 };
