@@ -80,12 +80,7 @@ AbandonedSpaceShipView& AbandonedSpaceShipView::Build(Node& canvas) {
     auto& rect = ui::Child(canvas, "AbandonedSpaceShipView");
     rect.Stretch();
     Node& screen = rect.GetNode();
-    // Over the screens around a body, under the layer in which handled stacks fly, as the found screen.
-    if (auto* registry = View::Instance.Get(); registry && registry->SpaceShipMovingResourceItemView) {
-        const auto children = canvas.Children();
-        for (size_t i = 0; i < children.size(); ++i)
-            if (children[i] == registry->SpaceShipMovingResourceItemView.Get()) screen.SetSiblingIndex(i);
-    }
+    shiplayout::UnderMovingStacks(canvas, screen);
     auto& view = rect.Add<AbandonedSpaceShipView>();
     Instance = view;
     auto& configuration = rect.Add<ViewConfiguration>();

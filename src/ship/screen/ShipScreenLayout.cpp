@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "screens/view/View.h"
+
 namespace shiplayout {
 
 Columns Compute(float canvasWidth, float cargoScale) {
@@ -54,6 +56,14 @@ ShipAndCargo Place(const Columns& columns, glm::vec2 cargoPanel, float pictureAs
     }
     }
     return placed;
+}
+
+void UnderMovingStacks(engine::Node& canvas, engine::Node& screen) {
+    auto* registry = View::Instance.Get();
+    if (!registry || !registry->SpaceShipMovingResourceItemView) return;
+    const auto children = canvas.Children();
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i] == registry->SpaceShipMovingResourceItemView.Get()) screen.SetSiblingIndex(i);
 }
 
 } // namespace shiplayout

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/DrawList.h"
+#include "engine/scene/Node.h"
 
 /// Where the ship screen's parts go for a canvas of a given width (the canvas is 800 high): the left column holds
 /// the ship's picture and its cargo, the right column the ship's panel, or, while a find is shown, the find.
@@ -50,5 +51,9 @@ struct ShipAndCargo {
 };
 [[nodiscard]] ShipAndCargo Place(const Columns& columns, glm::vec2 cargoPanel, float pictureAspect,
                                  Arrangement arrangement);
+
+/// Puts a screen that shows the cargo beside its own grid (the find, a derelict) over the screens before it in
+/// `canvas` and under the layer in which handled stacks fly, so that a lifted stack passes over both grids.
+void UnderMovingStacks(engine::Node& canvas, engine::Node& screen);
 
 } // namespace shiplayout

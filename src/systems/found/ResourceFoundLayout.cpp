@@ -25,12 +25,7 @@ ResourceFoundView& ResourceFoundView::Build(Node& canvas) {
     auto& rect = ui::Child(canvas, "ResourceFoundView");
     rect.Stretch();
     Node& screen = rect.GetNode();
-    // Over the screen that mined and the ship's cargo, under the layer in which handled stacks fly.
-    if (auto* registry = View::Instance.Get(); registry && registry->SpaceShipMovingResourceItemView) {
-        const auto children = canvas.Children();
-        for (size_t i = 0; i < children.size(); ++i)
-            if (children[i] == registry->SpaceShipMovingResourceItemView.Get()) screen.SetSiblingIndex(i);
-    }
+    shiplayout::UnderMovingStacks(canvas, screen);
     auto& view = rect.Add<ResourceFoundView>();
     Instance = view;
     auto& configuration = rect.Add<ViewConfiguration>();
