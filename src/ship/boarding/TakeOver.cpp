@@ -13,6 +13,7 @@
 #include "ship/boarding/Boarding.h"
 #include "ship/boarding/BoardingRun.h"
 #include "ship/cargo/CargoHandling.h"
+#include "ship/screen/SpaceShipView.h"
 
 using namespace engine;
 
@@ -47,8 +48,11 @@ void AbandonedSpaceShipView::TakeOverTheShip() {
         CopySpaceShip();
         return;
     }
-    // The player's grid follows the new ship before anything can read the old one's slots.
-    if (auto* hands = CargoHandling::Instance.Get()) hands->FollowShip();
+    // The ship screen and the player's grid follow the new ship before anything can read the old one.
+    if (auto* shipView = SpaceShipView::Instance.Get())
+        shipView->ShipReplaced();
+    else if (auto* hands = CargoHandling::Instance.Get())
+        hands->FollowShip();
     _takeOverTheShip = true;
     const bool flownBefore = _record->IsUsed;
     // The record holds the old ship before anything below can write the run file, so that every save holds each
