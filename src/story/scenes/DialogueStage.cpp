@@ -28,7 +28,7 @@ namespace {
 
 // Over the map and the screens about a body, under the fader and the shared popups.
 constexpr int kCanvasDepth = 8;
-constexpr glm::vec2 kBoxSize{620, 200};
+constexpr glm::vec2 kBoxSize{660, 236};
 constexpr float kBoxMargin = 56;
 constexpr double kShow = 0.3, kLineIn = 0.25, kHide = 0.22, kSwap = 0.45, kBeatIn = 0.9;
 
@@ -121,7 +121,7 @@ Box SpeechBox(Node& stage, const std::string& name, const std::string& plate, bo
 }
 
 /// The hint under the boxes that a tap brings the next line; it breathes while the player is awaited.
-void NextHint(Node& stage) {
+Node& NextHint(Node& stage) {
     auto& hint = kit::Label(stage, "NextHint", "dialogueNext", theme::SmallSize, kit::Face::Title, theme::QuietInk);
     hint.Box().Pin(Anchor::Bottom, {0, -22}, {400, 26});
     hint.SetAlign(HAlign::Center, VAlign::Middle);
@@ -137,6 +137,7 @@ void NextHint(Node& stage) {
                    {{0, Color{1, 1, 1, 0.35F}}, {1.2, Color{1, 1, 1, 0.9F}}, {2.4, Color{1, 1, 1, 0.35F}}},
                    Ease::InOutCubic)
             .Loop());
+    return hint.GetNode();
 }
 
 Setter<float> Slide(const Ref<RectTransform>& rect, bool left) {
@@ -150,6 +151,9 @@ void TalkStates(Animator& animator, const Box& left, const Box& right, const dia
     auto& layer = animator.Layer("Talk");
     layer.AddState(Clip("Idle"));
     layer.AddState(Clip("Hidden"));
+    // A hide with no box up is used up first, so that it cannot put away the next box as it lands.
+    layer.AddTransition("Hidden", "Hidden").OnTrigger("Hide");
+    layer.AddTransition("Idle", "Idle").OnTrigger("Hide");
     for (bool isLeft : {true, false}) {
         const Box& box = isLeft ? left : right;
         const Box& other = isLeft ? right : left;
@@ -164,14 +168,17 @@ void TalkStates(Animator& animator, const Box& left, const Box& right, const dia
                                .Track(Slide(box.rect, isLeft), {{0, 18}, {kShow, 0}}, Ease::OutCubic)
                                .Track(line, {{0, 0}})
                                .Event(kShow, read));
-            layer.AddState(Clip("Shown" + side, kLineIn).Track(line, {{0, 0}, {kLineIn, 1}}, Ease::OutCubic));
+            layer.AddState(Clip("Shown" + side, kLineIn)
+                               .Track(line, {{0, 0}, {kLineIn, 1}}, Ease::OutCubic)
+                               .Event(kLineIn, "LineShown"));
             layer.AddState(Clip("Hide" + side, kHide)
                                .Track(alpha, {{0, 1}, {kHide, 0}}, Ease::InCubic)
                                .Track(Slide(box.rect, isLeft), {{0, 0}, {kHide, 10}}, Ease::InCubic));
             layer.AddState(Clip("SwapTo" + side, kSwap)
                                .Track(bind::Alpha(*other.group), {{0, 1}, {kHide, 0}}, Ease::InCubic)
                                .Track(alpha, {{0, 0}, {kHide, 0}, {kSwap, 1}}, Ease::OutCubic)
-                               .Track(line, {{0, 1}}));
+                               .Track(line, {{0, 1}})
+                               .Event(kSwap, "LineShown"));
             layer.AddTransition("Show" + side, "Shown" + side).ExitTime(1);
             layer.AddTransition("Hide" + side, "Hidden").ExitTime(1);
             layer.AddTransition("SwapTo" + side, "Shown" + side).ExitTime(1);
@@ -184,8 +191,7 @@ void TalkStates(Animator& animator, const Box& left, const Box& right, const dia
         layer.AddTransition("Idle", "Show" + side).OnTrigger("ShowWithoutHide").IfFlag(next, isLeft);
         layer.AddTransition("Hidden", "Show" + side).OnTrigger("Show").IfFlag(next, isLeft);
     }
-    // A hide is taken before a show set with it; a hide with nothing up is used up, so that it cannot put away
-    // the next box as it lands.
+    // A hide is taken before a show set with it.
     for (bool isLeft : {true, false}) {
         const std::string side = isLeft ? "Left" : "Right", other = isLeft ? "Right" : "Left";
         if ((isLeft ? options.PlayerName : options.OtherName).empty()) continue;
@@ -193,8 +199,6 @@ void TalkStates(Animator& animator, const Box& left, const Box& right, const dia
         if (!(isLeft ? options.OtherName : options.PlayerName).empty())
             layer.AddTransition("Shown" + side, "SwapTo" + other).OnTrigger("Show");
     }
-    layer.AddTransition("Hidden", "Hidden").OnTrigger("Hide");
-    layer.AddTransition("Idle", "Idle").OnTrigger("Hide");
 }
 
 /// The beats by step, the dim between lines, and the scan flash.
@@ -293,7 +297,7 @@ Stage Build(Node& parent, const StageOptions& options) {
     const Box right = SpeechBox(node, "OtherBox", options.OtherName, false);
     stage.PlayerText = left.text;
     stage.OtherText = right.text;
-    NextHint(node);
+    stage.NextHint = &NextHint(node);
 
     Image* flash = nullptr;
     if (options.FlashAtStep >= 0) {
@@ -305,7 +309,7 @@ Stage Build(Node& parent, const StageOptions& options) {
     }
     if (options.Skip) {
         stage.Skip = &kit::Button(node, "SkipDialog", "skipDialog", {});
-        stage.Skip->GetNode().Get<RectTransform>()->Pin(Anchor::TopRight, {-40, 36}, {180, theme::ButtonHeight});
+        stage.Skip->GetNode().Get<RectTransform>()->Pin(Anchor::TopRight, {-40, 36}, {300, theme::ButtonHeight});
     }
 
     auto& talk = node.Add<Animator>();

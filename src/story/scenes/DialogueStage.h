@@ -20,8 +20,8 @@ class AnimationEventLinker;
 /// The dialogue animator answers the cues of `EndingView_base::TickDialog`: "ShowWithoutHide" shows the next
 /// speaker's box, "Hide" puts the shown one away, "Show" brings the next speaker's (or, while a box is up, swaps
 /// to the other side, for a line written without a turn). A show raises "ReadNextMessagePlayer" or
-/// "ReadNextMessageOther" as the box lands, and the line fades in. A side that says nothing has no box: its turn
-/// is a pause over the picture that raises its read event at once and "NextStep" at its end.
+/// "ReadNextMessageOther" as the box lands, and "LineShown" once the line has faded in. A side that says nothing has no
+/// box: its turn is a pause over the picture that raises its read event at once and "NextStep" at its end.
 ///
 /// The picture animator moves from beat to beat on its integer "Step": beat k shows from `BeatFrom[k]` on. Its
 /// trigger "Hide" dims the picture for a moment, a cut between two lines; a scan flash, when asked for, plays at
@@ -55,11 +55,12 @@ struct Stage {
     engine::Text* PlayerText = nullptr;
     engine::Text* OtherText = nullptr;
     engine::Button* Next = nullptr;
+    engine::Node* NextHint = nullptr;
     engine::Button* Skip = nullptr;
 };
 
-/// Builds the stage under `parent`, inactive, as a screen with its own record. `next` and `skip` are the
-/// scene's handlers; the scene itself is added to `Root` by the caller.
+/// Builds the stage under `parent`, inactive, as a screen with its own record; the caller adds the scene to `Root`
+/// and binds its handlers to `Next` and `Skip`.
 Stage Build(engine::Node& parent, const StageOptions& options);
 
 /// The pause of a side that says nothing, in seconds.

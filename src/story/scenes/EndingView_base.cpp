@@ -43,6 +43,7 @@ void EndingView_base::OnWake() {
     animator->OnEvent("ReadNextMessagePlayer", Action<>(*this, [this] { ReadNextMessagePlayer(); }));
     animator->OnEvent("ReadNextMessageOther", Action<>(*this, [this] { ReadNextMessageOther(); }));
     animator->OnEvent("NextStep", Action<>(*this, [this] { NextStep(); }));
+    animator->OnEvent("LineShown", Action<>(*this, [this] { waiting_ = false; }));
 }
 
 void EndingView_base::RequestMusic(MusicType music) {
@@ -73,7 +74,6 @@ void EndingView_base::Tick() {
 void EndingView_base::ShowLine(engine::Text* field, const std::string& line) {
     if (field) field->Set(line);
     MoveToNextTalker();
-    waiting_ = false;
 }
 
 void EndingView_base::ShowBeat(int step) {
@@ -83,6 +83,8 @@ void EndingView_base::ShowBeat(int step) {
 bool EndingView_base::EndOnce() {
     if (ended_) return false;
     ended_ = true;
+    for (auto* node : {NextButton.Get(), NextHint.Get()})
+        if (node) node->SetActive(false);
     if (auto* animator = Animator.Get()) EndDialog(*animator);
     return true;
 }

@@ -21,9 +21,9 @@ enum class ETalkerId : uint8_t { LEFT_____ = 0, _____RIGHT = 1 };
 /// The base of every two-speaker scene and ending: whose turn it is, and the dialogue animator's cues for a turn.
 /// The pilot speaks on the left, the other on the right; the scene's template says who speaks each turn.
 ///
-/// A turn is asked for by the player and ends when its show animation has written the line; until then a tap
-/// does nothing, so that taps faster than the animations skip no line. A scene ends once, however often its end
-/// is asked for.
+/// A turn is asked for by the player and ends when its show animation has written the line and faded it in;
+/// until then a tap does nothing, so that taps faster than the animations skip no line. A scene ends once, however
+/// often its end is asked for.
 class EndingView_base : public DelayedActionBase {
 public:
     /// Who speaks each turn; past its end the last entry keeps speaking, and an empty list is the pilot alone.
@@ -36,6 +36,8 @@ public:
     /// The picture's animator: its integer "Step" moves the picture on from beat to beat.
     engine::Ref<engine::Animator> SecondaryAnimator;
     engine::Ref<engine::Text> PlayerDialogue;
+    /// The control that asks for the next line and its hint, put away once the talk is over.
+    engine::Ref<engine::Node> NextButton, NextHint;
 
     [[nodiscard]] ETalkerId GetCurrentTalker() const;
     /// The cues of the next turn: the first shows the speaker's box, every later one hides the last and shows the
@@ -68,7 +70,7 @@ protected:
     void Begin(std::optional<SpaceShipType> unlocked, AchievementType achievement, bool firstTurnAtOnce = false);
     /// A turn of the scene's own animator.
     void Tick();
-    /// Writes `line` in the speaker's box and passes the turn on; the player may ask for the next.
+    /// Writes `line` in the speaker's box and passes the turn on; the player may ask for the next once it shows.
     void ShowLine(engine::Text* field, const std::string& line);
     /// A turn of a side that says nothing: it passes on, and the scene's animation brings the next by itself.
     void PassTurn() { MoveToNextTalker(); }

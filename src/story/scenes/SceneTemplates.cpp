@@ -32,6 +32,8 @@ void RegisterScene(const char* name, dialogue::StageOptions options, std::vector
                                   scene.SecondaryAnimator = *stage.Picture;
                                   scene.PlayerDialogue = *stage.PlayerText;
                                   stage.Next->onClick = HANDLER(scene, NextMessage);
+                                  scene.NextButton = stage.Next->GetNode();
+                                  scene.NextHint = *stage.NextHint;
                                   wire(scene, stage);
                                   return *stage.Root;
                               });

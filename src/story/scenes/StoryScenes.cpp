@@ -140,8 +140,9 @@ void FirstContactBlueView::OnAnimationEvent(const std::string& name) {
     } else if (name == "EndWhiteFade") {
         scanPending_ = false;
         if (HasEnded()) return;
-        // The line the scan read comes back on the pilot's side.
+        // The line the scan read comes back on the pilot's side; the swap shows it before the next is asked for.
         _index -= 1;
+        Hold();
         ReadNextMessagePlayer();
         ShowBeat(_step);
         if (auto* animator = Animator.Get()) animator->SetTrigger("Show");
@@ -296,8 +297,10 @@ void ShowCitadelOrange::MethodAfterClose() {
 // --- A delegate seated ---
 
 void OrangeAlienLeavesView::OnWake() {
-    if (auto* animator = Animator.Get())
-        animator->OnEvent("ReadNextMessagePlayer", Action<>(*this, [this] { ReadNextMessagePlayer(); }));
+    auto* animator = Animator.Get();
+    if (!animator) return;
+    animator->OnEvent("ReadNextMessagePlayer", Action<>(*this, [this] { ReadNextMessagePlayer(); }));
+    animator->OnEvent("LineShown", Action<>(*this, [this] { waiting_ = false; }));
 }
 
 void OrangeAlienLeavesView::OnFirstFrame() {
@@ -321,6 +324,8 @@ void OrangeAlienLeavesView::NextMessage() {
         }
     } else {
         ended_ = true;
+        for (auto* node : {NextButton.Get(), NextHint.Get()})
+            if (node) node->SetActive(false);
         ShowEndCinematic();
     }
 }
@@ -331,7 +336,6 @@ void OrangeAlienLeavesView::ReadNextMessagePlayer() {
     if (auto* text = PlayerDialogue.Get()) text->Set(AdventureReader::ReadAlienLeaves(_index));
     _index += 1;
     _step += 1;
-    waiting_ = false;
 }
 
 void OrangeAlienLeavesView::ShowEndCinematic() {

@@ -106,6 +106,7 @@ public:
     engine::Ref<engine::Animator> Animator;
     engine::Ref<engine::Animator> SecondaryAnimator;
     engine::Ref<engine::Text> PlayerDialogue;
+    engine::Ref<engine::Node> NextButton, NextHint;
     int _index = 0, _step = 0;
 
     void NextMessage();
