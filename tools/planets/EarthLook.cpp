@@ -65,13 +65,13 @@ std::vector<Bake> EarthLook() {
     looks.push_back(Surface(kPath + "Clouds.png", 403, [](const Noise& n, const SpherePoint& s) {
         const double lat = Latitude(s);
         const Vec3 p = s.p + Vec3{n.Fbm(s.p * 2, 3), 0, n.Fbm(s.p * 2 + Vec3{7, 1, 2}, 3)} * 0.45;
-        const double v = 0.5 + 0.5 * n.Fbm(Vec3{p.x * 4, p.y * 9, p.z * 4}, 6);
+        const double v = 0.5 + 0.5 * n.Fbm(Vec3{p.x * 3.5, p.y * 7, p.z * 3.5}, 5);
         // Cover by latitude: the equator's band, the clear belts near 25 degrees, the stormy fifties, thin poles.
         const double cover = 0.42 + 0.16 * std::exp(-lat * lat / 60) -
                              0.2 * std::exp(-(std::abs(lat) - 25) * (std::abs(lat) - 25) / 80) +
                              0.14 * std::exp(-(std::abs(lat) - 55) * (std::abs(lat) - 55) / 150) -
                              0.25 * EarthDryness(Longitude(s), lat);
-        const double alpha = Smooth(1 - cover, 1 - cover + 0.16, v);
+        const double alpha = Smooth(1 - cover, 1 - cover + 0.22, v);
         const double grey = 1 - 0.12 * Smooth(0.65, 0.9, v);
         return Rgba{grey, grey, grey * 1.02, 0.92 * alpha};
     }));
