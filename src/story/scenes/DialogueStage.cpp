@@ -309,7 +309,7 @@ Stage Build(Node& parent, const StageOptions& options) {
     }
     if (options.Skip) {
         stage.Skip = &kit::Button(node, "SkipDialog", "skipDialog", {});
-        stage.Skip->GetNode().Get<RectTransform>()->Pin(Anchor::TopRight, {-40, 36}, {300, theme::ButtonHeight});
+        stage.Skip->GetNode().Get<RectTransform>()->Pin(Anchor::TopRight, {-40, 36}, {380, theme::ButtonHeight});
     }
 
     auto& talk = node.Add<Animator>();
