@@ -99,6 +99,7 @@ TEST(Endings, RedThroughTheWormholeAtJasStarOnceTheWillIsReadPlaysOverEarth) {
     game->Tap("EnterBlackHole");
     ASSERT_TRUE(WaitForScreen(*game, "RedEndingView"));
     EXPECT_TRUE(View::Instance->OrbitalRockyView->ActiveInTree()) << "the talk lies over the orbit of Earth";
+    game->Wait(2);
     game.Shot("RedEndingOverEarth");
     TalkToTheEnd(game, "RedEndingView", "backHome");
     ExpectEnded(game, GameOverType::RedEnding, "backHomeTitle", SpaceShipType::Superfusee, 60000);
