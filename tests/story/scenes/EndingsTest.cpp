@@ -50,6 +50,8 @@ void EnterHall(BodyGame& game) {
 /// within a while.
 void TalkToTheEnd(BodyGame& game, const std::string& scene, const std::string& file) {
     ASSERT_TRUE(WaitForScreen(*game, scene)) << game.Screen();
+    game->Wait(2.5);
+    game.Shot(scene);
     EXPECT_EQ(TalkThrough(*game, scene), Lines(file));
     ASSERT_TRUE(WaitForScreen(*game, "GameOverView", 12)) << game.Screen();
     game->Wait(1);
