@@ -71,9 +71,17 @@ void EndingView_base::Tick() {
     if (auto* animator = Animator.Get()) TickDialog(*animator);
 }
 
-void EndingView_base::ShowLine(engine::Text* field, const std::string& line) {
-    if (field) field->Set(line);
+void EndingView_base::ReadLine(engine::Text* field, LineReader read, int& index, int* step, bool pictureFollows) {
+    if (ended_) return;
+    if (pictureFollows) ShowBeat(index);
+    if (field) field->Set(read(index));
     MoveToNextTalker();
+    index += 1;
+    if (step) *step += 1;
+}
+
+void EndingView_base::PassTurn() {
+    if (!ended_) MoveToNextTalker();
 }
 
 void EndingView_base::ShowBeat(int step) {

@@ -70,10 +70,13 @@ protected:
     void Begin(std::optional<SpaceShipType> unlocked, AchievementType achievement, bool firstTurnAtOnce = false);
     /// A turn of the scene's own animator.
     void Tick();
-    /// Writes `line` in the speaker's box and passes the turn on; the player may ask for the next once it shows.
-    void ShowLine(engine::Text* field, const std::string& line);
+    using LineReader = std::string (*)(int index);
+    /// Writes line `index` of the scene's story in the speaker's box and passes the turn on; the player may ask for
+    /// the next once it shows. The index moves on, and the turn counter `step` when the scene has one; the
+    /// picture follows the line unless the scene moves it itself.
+    void ReadLine(engine::Text* field, LineReader read, int& index, int* step, bool pictureFollows = true);
     /// A turn of a side that says nothing: it passes on, and the scene's animation brings the next by itself.
-    void PassTurn() { MoveToNextTalker(); }
+    void PassTurn();
     /// Moves the picture to what the talk has reached.
     void ShowBeat(int step);
     /// True the first time only: the one way into a scene's end.

@@ -56,15 +56,11 @@ void BlueEndingView::NextMessage() {
 }
 
 void BlueEndingView::ReadNextMessagePlayer() {
-    if (HasEnded()) return;
-    ShowLine(PlayerDialogue.Get(), AdventureReader::ReadStarKing(_index));
-    _index += 1;
+    ReadLine(PlayerDialogue.Get(), AdventureReader::ReadStarKing, _index, nullptr, false);
 }
 
 void BlueEndingView::ReadNextMessageOther() {
-    if (HasEnded()) return;
-    ShowLine(OtherDialogue.Get(), AdventureReader::ReadStarKing(_index));
-    _index += 1;
+    ReadLine(OtherDialogue.Get(), AdventureReader::ReadStarKing, _index, nullptr, false);
 }
 
 void BlueEndingView::ShowEndCinematic() {
@@ -90,17 +86,11 @@ void GreenEndingView::NextMessage() {
 }
 
 void GreenEndingView::ReadNextMessagePlayer() {
-    if (HasEnded()) return;
-    ShowBeat(_index);
-    ShowLine(PlayerDialogue.Get(), AdventureReader::ReadQuestBegins(_index));
-    _index += 1;
+    ReadLine(PlayerDialogue.Get(), AdventureReader::ReadQuestBegins, _index, nullptr);
 }
 
 void GreenEndingView::ReadNextMessageOther() {
-    if (HasEnded()) return;
-    ShowBeat(_index);
-    ShowLine(JADialogue.Get(), AdventureReader::ReadQuestBegins(_index));
-    _index += 1;
+    ReadLine(JADialogue.Get(), AdventureReader::ReadQuestBegins, _index, nullptr);
 }
 
 void GreenEndingView::ShowEndCinematic() { LeaveByJump(*this, GameOverType::GreenEnding); }
@@ -128,15 +118,10 @@ void RedEndingView::NextMessage() {
 }
 
 void RedEndingView::ReadNextMessagePlayer() {
-    if (HasEnded()) return;
-    ShowLine(PlayerDialogue.Get(), AdventureReader::ReadBackHome(_index));
-    _index += 1;
-    _step += 1;
+    ReadLine(PlayerDialogue.Get(), AdventureReader::ReadBackHome, _index, &_step, false);
 }
 
-void RedEndingView::ReadNextMessageOther() {
-    if (!HasEnded()) PassTurn();
-}
+void RedEndingView::ReadNextMessageOther() { PassTurn(); }
 
 void RedEndingView::ShowEndCinematic() { EndRun(GameOverType::RedEnding); }
 
@@ -162,16 +147,10 @@ void YellowEndingView::NextMessage() {
 }
 
 void YellowEndingView::ReadNextMessagePlayer() {
-    if (HasEnded()) return;
-    ShowBeat(_index);
-    ShowLine(PlayerDialogue.Get(), AdventureReader::ReadNewEarth(_index));
-    _index += 1;
-    _step += 1;
+    ReadLine(PlayerDialogue.Get(), AdventureReader::ReadNewEarth, _index, &_step);
 }
 
-void YellowEndingView::ReadNextMessageOther() {
-    if (!HasEnded()) PassTurn();
-}
+void YellowEndingView::ReadNextMessageOther() { PassTurn(); }
 
 void YellowEndingView::ShowEndCinematic() { EndRun(GameOverType::YellowEnding); }
 
@@ -193,15 +172,9 @@ void OrangeEndingView::NextMessage() {
 }
 
 void OrangeEndingView::ReadNextMessagePlayer() {
-    if (HasEnded()) return;
-    ShowBeat(_index);
-    ShowLine(PlayerDialogue.Get(), AdventureReader::ReadAlienAlliance(_index));
-    _index += 1;
-    _step += 1;
+    ReadLine(PlayerDialogue.Get(), AdventureReader::ReadAlienAlliance, _index, &_step);
 }
 
-void OrangeEndingView::ReadNextMessageOther() {
-    if (!HasEnded()) PassTurn();
-}
+void OrangeEndingView::ReadNextMessageOther() { PassTurn(); }
 
 void OrangeEndingView::MethodAfterClose() { EndRun(GameOverType::OrangeEnding); }

@@ -60,19 +60,11 @@ void NightBeaconGreenView::NextMessage() {
 }
 
 void NightBeaconGreenView::ReadNextMessagePlayer() {
-    if (HasEnded()) return;
-    ShowBeat(_index);
-    ShowLine(PlayerDialogue.Get(), AdventureReader::ReadNightBeacon(_index));
-    _index += 1;
-    _step += 1;
+    ReadLine(PlayerDialogue.Get(), AdventureReader::ReadNightBeacon, _index, &_step);
 }
 
 void NightBeaconGreenView::ReadNextMessageOther() {
-    if (HasEnded()) return;
-    ShowBeat(_index);
-    ShowLine(JADialogue.Get(), AdventureReader::ReadNightBeacon(_index));
-    _index += 1;
-    _step += 1;
+    ReadLine(JADialogue.Get(), AdventureReader::ReadNightBeacon, _index, &_step);
 }
 
 void NightBeaconGreenView::ShowEndCinematic() {
@@ -120,17 +112,11 @@ void FirstContactBlueView::NextMessage() {
 }
 
 void FirstContactBlueView::ReadNextMessagePlayer() {
-    if (HasEnded()) return;
-    ShowLine(PlayerDialogue.Get(), AdventureReader::ReadFirstContact(_index));
-    _index += 1;
-    _step += 1;
+    ReadLine(PlayerDialogue.Get(), AdventureReader::ReadFirstContact, _index, &_step, false);
 }
 
 void FirstContactBlueView::ReadNextMessageOther() {
-    if (HasEnded()) return;
-    ShowLine(EnemyDialogue.Get(), AdventureReader::ReadFirstContact(_index));
-    _index += 1;
-    _step += 1;
+    ReadLine(EnemyDialogue.Get(), AdventureReader::ReadFirstContact, _index, &_step, false);
 }
 
 void FirstContactBlueView::OnAnimationEvent(const std::string& name) {
@@ -190,16 +176,10 @@ void LegacyRedView::NextMessage() {
         ShowEndCinematic();
 }
 
-void LegacyRedView::ReadNextMessagePlayer() {
-    if (!HasEnded()) PassTurn();
-}
+void LegacyRedView::ReadNextMessagePlayer() { PassTurn(); }
 
 void LegacyRedView::ReadNextMessageOther() {
-    if (HasEnded()) return;
-    ShowBeat(_index);
-    ShowLine(EnemyDialogue.Get(), AdventureReader::ReadLegacy(_index));
-    _index += 1;
-    _step += 1;
+    ReadLine(EnemyDialogue.Get(), AdventureReader::ReadLegacy, _index, &_step);
 }
 
 void LegacyRedView::ShowEndCinematic() {
@@ -234,16 +214,10 @@ void SOSYellowView::NextMessage() {
 }
 
 void SOSYellowView::ReadNextMessagePlayer() {
-    if (HasEnded()) return;
-    ShowBeat(_index);
-    ShowLine(PlayerDialogue.Get(), AdventureReader::ReadSOS(_index));
-    _index += 1;
-    _step += 1;
+    ReadLine(PlayerDialogue.Get(), AdventureReader::ReadSOS, _index, &_step);
 }
 
-void SOSYellowView::ReadNextMessageOther() {
-    if (!HasEnded()) PassTurn();
-}
+void SOSYellowView::ReadNextMessageOther() { PassTurn(); }
 
 void SOSYellowView::ShowEndCinematic() {
     if (auto* animator = Animator.Get()) animator->SetTrigger("Hide");
@@ -271,16 +245,10 @@ void ShowCitadelOrange::NextMessage() {
 }
 
 void ShowCitadelOrange::ReadNextMessagePlayer() {
-    if (HasEnded()) return;
-    ShowBeat(_index);
-    ShowLine(PlayerDialogue.Get(), AdventureReader::ReadShowCitadel(_index));
-    _index += 1;
-    _step += 1;
+    ReadLine(PlayerDialogue.Get(), AdventureReader::ReadShowCitadel, _index, &_step);
 }
 
-void ShowCitadelOrange::ReadNextMessageOther() {
-    if (!HasEnded()) PassTurn();
-}
+void ShowCitadelOrange::ReadNextMessageOther() { PassTurn(); }
 
 void ShowCitadelOrange::ShowEndCinematic() {
     if (auto* animator = Animator.Get()) animator->SetTrigger("Hide");
