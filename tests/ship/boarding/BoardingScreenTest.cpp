@@ -47,14 +47,18 @@ TEST(BoardingScreen, TheFirstSightOfADerelictCountsOnceAndAnEarlierRunsShipNever
     }
 }
 
+// The ark's call takes the player from the boarding screen into its story; a ship of the player's own is silent.
 TEST(BoardingScreen, OnlyAnArcheNeverFlownCallsForHelp) {
     for (const bool used : {false, true}) {
         BoardingGame g;
         auto& derelict = g.Stage(SpaceShipType::Arche);
         derelict.IsUsed = used;
-        g.Board(derelict);
+        g.player().SelectedSpatialObjectInfo = &derelict;
+        View::Instance->AbandonedSpaceShipScreen->ChangeView();
+        g.game->Wait(2.5);
         EXPECT_EQ(g.player().IsSOSYellowViewed, !used) << used;
-        EXPECT_TRUE(g.Where("ShowCargo")) << used;
+        EXPECT_EQ(g.game->Look()["screen"], used ? "AbandonedSpaceShipView" : "SOSYellowView") << used;
+        EXPECT_EQ(g.Where("ShowCargo").has_value(), used) << used;
     }
 }
 

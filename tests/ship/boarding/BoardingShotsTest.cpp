@@ -95,6 +95,7 @@ TEST(BoardingShots, AnyPairOfShipsFitsSideBySideFromFourByThreeToTwentyOneByNine
         BoardingGame g;
         g.driver().Platform().SetWindowSize(size);
         g.game->Wait(0.2);
+        g.player().IsSOSYellowViewed = true; // an ark here is a ship like any other, its call heard
         for (const SpaceShipType mine : players)
             for (int type = 1; type <= static_cast<int>(SpaceShipType::Myriad); ++type) {
                 const auto theirs = static_cast<SpaceShipType>(type);
@@ -120,6 +121,7 @@ TEST(BoardingShots, NamedPairsLookRight) {
         BoardingGame g;
         g.driver().Platform().SetWindowSize(size);
         g.game->Wait(0.2);
+        g.player().IsSOSYellowViewed = true; // an ark here is a ship like any other, its call heard
         for (const auto& [mine, theirs] : pairs) {
             const std::string name = NameOf(mine) + "-" + NameOf(theirs);
             g.player().SetSpaceShip(SpaceShip::OfType(mine, *Data::Instance));
