@@ -31,6 +31,7 @@
 #include "story/AdventureView.h"
 #include "story/AlienDictionnary.h"
 #include "story/gameover/GameOverView.h"
+#include "story/tutorial/TutorialView.h"
 #include "systems/SolarSystemView.h"
 #include "systems/found/ResourceFoundView.h"
 #include "systems/garden/GardenView.h"
@@ -104,5 +105,7 @@ void BuildGameScene(Node& root) {
                                                 manager.OkPopupLastChance();
                                             }));
     view.PopupConfirm = kit::ConfirmPopup(canvas);
+    // Over every screen and popup, under the fader.
+    TutorialView::Build(canvas);
     view.FadeToBlack = FadeToBlack::Build(canvas);
 }

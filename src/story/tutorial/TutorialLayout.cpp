@@ -1,0 +1,65 @@
+// How the tutorial looks: a reading panel with one button, a smaller panel without one beside what to press, and
+// two arrows, all on a layer of their own over every screen and popup.
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "screens/kit/Kit.h"
+#include "screens/kit/Theme.h"
+#include "screens/popup/Popup.h"
+#include "story/tutorial/TutorialArrow.h"
+#include "story/tutorial/TutorialView.h"
+
+using namespace engine;
+
+namespace {
+constexpr glm::vec2 kPopupSize{720, 196};
+constexpr glm::vec2 kTooltipSize{480, 112};
+
+Popup& TextPanel(Node& layer, const std::string& name, glm::vec2 size, float bottomInset) {
+    auto& popup = kit::AddPopup<Popup>(layer, name, size, false);
+    Node& panel = *popup.GetNode().FindChild("Panel");
+    auto& words = kit::Caption(panel, "Description", "", theme::ReadingSize);
+    words.Box().Stretch({32, 26, 32, bottomInset});
+    words.SetAlign(HAlign::Left, VAlign::Middle);
+    popup.Description = words;
+    return popup;
+}
+
+TutorialArrow& Arrow(Node& layer, const std::string& name) {
+    auto& rect = ui::Child(layer, name);
+    rect.SetAnchors({0, 0}, {0, 0}).SetPivot({0.5F, 0.5F}).SetSize({TutorialArrow::kSize, TutorialArrow::kSize});
+    auto& picture = ui::Child(rect.GetNode(), "Image");
+    picture.Stretch();
+    auto& image = picture.Add<Image>(Texture::Load("Texture/Icons/TutorialArrow.png"));
+    image.color = theme::Amber;
+    image.raycastTarget = false;
+    picture.GetNode().SetActive(false);
+    return rect.Add<TutorialArrow>();
+}
+} // namespace
+
+TutorialView& TutorialView::Build(Node& canvas) {
+    auto& layer = ui::Child(canvas, "TutorialView");
+    layer.Stretch();
+    layer.Add<CanvasGroup>();
+    auto& view = layer.Add<TutorialView>();
+    TutorialLink::Current = &view;
+
+    Popup& popup = TextPanel(layer.GetNode(), "PopupTutorial", kPopupSize, 98);
+    Node& panel = *popup.GetNode().FindChild("Panel");
+    // The button does nothing of its own: it is the trigger of the steps that wait for the player to read.
+    auto& next = kit::PrimaryButton(panel, "NextStep", "tutorialNext", Action<>(view, [] {}));
+    RectOf(next.GetNode()).Pin(Anchor::BottomRight, {-28, -22}, {240, theme::ButtonHeight});
+    view.ui.PopupTutorial = popup;
+    view.ui.PopupButton = next;
+    view.ui.TooltipTutorial = TextPanel(layer.GetNode(), "TooltipTutorial", kTooltipSize, 22);
+
+    view.ui.Arrow1 = Arrow(layer.GetNode(), "Arrow1");
+    view.ui.Arrow2 = Arrow(layer.GetNode(), "Arrow2");
+    layer.GetNode().SetActive(false);
+    return view;
+}

@@ -1,0 +1,253 @@
+#include "story/tutorial/TutorialView.h"
+
+#include <algorithm>
+
+#include "core/GameplayManager.h"
+#include "engine/Log.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/InputLock.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "screens/hud/MainView.h"
+#include "screens/popup/Popup.h"
+#include "screens/popup/PopupConfirm.h"
+#include "screens/view/View.h"
+#include "story/AdventureReader.h"
+#include "story/tutorial/TutorialArrow.h"
+
+using namespace engine;
+
+namespace {
+// A tap on the trigger this soon after its step came is the tail of a doubled tap on the step before.
+constexpr double kDoubledTap = 0.25;
+constexpr double kChangeViewWait = 0.15;
+constexpr float kMargin = 20;
+
+Player* RunPlayer() { return GameplayManager::Instance ? &GameplayManager::Instance->Player : nullptr; }
+
+Node* Find(const TutorialTarget& target) { return target ? target() : nullptr; }
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+} // namespace
+
+TutorialView::~TutorialView() {
+    if (TutorialLink::Current == this) TutorialLink::Current = nullptr;
+    // Whatever the tutorial locked goes with it: the next scene starts free.
+    InputLock::Clear();
+}
+
+void TutorialView::OnEnable() {
+    Instance = this;
+    InputLock::ListenToClicks(Action<Component&>(*this, [this](Component& control) { OnClick(control); }));
+}
+
+void TutorialView::OnDisable() { pending_.Stop(); }
+
+void TutorialView::LoadView() { GetNode().SetActive(true); }
+
+const TutorialStep* TutorialView::Shown() const {
+    const int shown = CurrentStep - 1;
+    return shown >= 0 && shown < static_cast<int>(Steps.size()) ? &Steps[static_cast<size_t>(shown)] : nullptr;
+}
+
+void TutorialView::OnFrame() {
+    Player* player = RunPlayer();
+    if (!player) return;
+    if (_firstUpdate && player->IsPlayingTutorial) {
+        _firstUpdate = false;
+        NextStep();
+    }
+    Follow();
+    PlaceTexts();
+    // The pause panel lies beneath: the tutorial stands aside while it is open.
+    const auto* hud = MainView::Instance.Get();
+    const bool paused = hud && hud->ui.PausePanel && hud->ui.PausePanel->IsVisible;
+    if (auto* group = GetNode().Get<CanvasGroup>()) {
+        group->alpha = paused ? 0 : 1;
+        group->blocksRaycasts = !paused;
+    }
+}
+
+void TutorialView::NextStep() {
+    const auto count = static_cast<int>(Steps.size());
+    if (CurrentStep < count) {
+        const TutorialStep& s = Steps[static_cast<size_t>(CurrentStep)];
+        const TutorialStep* p = CurrentStep > 0 ? &Steps[static_cast<size_t>(CurrentStep - 1)] : nullptr;
+        if (auto* animator = s.Animator.Get(); animator && !s.AnimationName.empty()) animator->Play(s.AnimationName);
+        // The popup's line first, then the tooltip's.
+        for (auto [popup, was, shows] : {std::tuple{ui.PopupTutorial.Get(), p && p->ShowPopupTutorial, s.ShowPopupTutorial},
+                                         std::tuple{ui.TooltipTutorial.Get(), p && p->ShowTooltipTutorial,
+                                                    s.ShowTooltipTutorial}}) {
+            if (!popup) continue;
+            if (was && !shows) popup->Hide();
+            if (!shows) continue;
+            if (!was) popup->Show();
+            ShowLine(*popup, _textId++);
+        }
+        if (ui.Arrow1) ui.Arrow1->Aim(Find(s.Target), s.PositionArrow1, s.RotationArrow1);
+        if (ui.Arrow2) ui.Arrow2->Aim(Find(s.Target2), s.PositionArrow2, s.RotationArrow2);
+        // What the last step let the player use is locked again, its trigger first of all.
+        for (auto& node : unlocked_)
+            if (node) InputLock::Lock(*node);
+        unlocked_.clear();
+        if (auto* trigger = trigger_.Get()) InputLock::Lock(*trigger);
+        trigger_.Reset();
+        if (auto* trigger = Find(s.NextStepTrigger)) SetNextStepTrigger(*trigger);
+    }
+    shownAt_ = World::Current().Now();
+    ReadStep();
+    ++CurrentStep;
+    if (CurrentStep >= count)
+        if (Player* player = RunPlayer()) player->IsPlayingTutorial = false;
+    Follow();
+}
+
+void TutorialView::NextStep(int nextStep) {
+    if (nextStep == CurrentStep) NextStep();
+}
+
+void TutorialView::NextStepAfterChangeView() {
+    Log::Info("NextStepAfterChangeView");
+    pending_.Stop();
+    pending_ = NextStepAsync();
+}
+
+Routine TutorialView::NextStepAsync() {
+    Log::Info("NextStepAsync 1");
+    co_await Seconds{kChangeViewWait};
+    Log::Info("NextStepAsync 2");
+    NextStep();
+}
+
+void TutorialView::ListFilled() {
+    // The step that opened the list is being shown as the rows fill; its successor's effect is for the rows.
+    After(0, Action<>(*this, [this] {
+        if (Shown()) ReadStep();
+    }));
+}
+
+void TutorialView::ReadText() {
+    const TutorialStep* s = Shown();
+    if (!s) return;
+    const int both = s->ShowPopupTutorial && s->ShowTooltipTutorial ? 1 : 0;
+    if (s->ShowPopupTutorial && ui.PopupTutorial) ShowLine(*ui.PopupTutorial, _textId - 1 - both);
+    if (s->ShowTooltipTutorial && ui.TooltipTutorial) ShowLine(*ui.TooltipTutorial, _textId - 1);
+}
+
+void TutorialView::ShowLine(Popup& popup, int line) {
+    if (popup.Description) popup.Description->Set(AdventureReader::ReadTutorial(line));
+}
+
+void TutorialView::ChangeStateButtons(Node& parent, bool enabled) {
+    if (enabled)
+        InputLock::Unlock(parent);
+    else
+        InputLock::Lock(parent);
+}
+
+void TutorialView::SetNextStepTrigger(Node& nextStepTrigger) {
+    trigger_ = nextStepTrigger;
+    InputLock::Unlock(nextStepTrigger);
+}
+
+void TutorialView::OnClick(Component& control) {
+    Node* trigger = trigger_.Get();
+    const TutorialStep* s = Shown();
+    if (!trigger || !s || pending_.IsRunning()) return;
+    Node& node = control.GetNode();
+    if (&node != trigger && !node.IsDescendantOf(*trigger)) return;
+    if (World::Current().Now() - shownAt_ < kDoubledTap) return;
+    if (s->AfterChangeView)
+        NextStepAfterChangeView();
+    else
+        NextStep();
+}
+
+void TutorialView::Follow() {
+    const TutorialStep* s = Shown();
+    if (!s) return;
+    // The step's objects and its trigger stay usable whatever came or was locked since.
+    std::vector<Node*> usable;
+    for (const auto& object : s->InteractiveObjects)
+        if (Node* node = Find(object)) usable.push_back(node);
+    if (Node* trigger = Find(s->NextStepTrigger)) {
+        if (trigger != trigger_.Get()) SetNextStepTrigger(*trigger);
+        usable.push_back(trigger);
+    }
+    for (Node* node : usable) {
+        if (!InputLock::Allows(*node)) InputLock::Unlock(*node);
+        if (std::ranges::find(unlocked_, Ref<Node>(node)) == unlocked_.end()) unlocked_.emplace_back(node);
+    }
+    if (ui.PopupButton) ui.PopupButton->GetNode().SetActive(trigger_ && trigger_.Get() == &ui.PopupButton->GetNode());
+    if (ui.Arrow1) ui.Arrow1->Aim(Find(s->Target), s->PositionArrow1, s->RotationArrow1);
+    if (ui.Arrow2) ui.Arrow2->Aim(Find(s->Target2), s->PositionArrow2, s->RotationArrow2);
+}
+
+void TutorialView::PlaceTexts() {
+    // Above or below, wherever neither covers what the arrows point at: the popup nearer the edge, the tooltip
+    // on its inner side.
+    std::vector<Rect> avoid;
+    for (auto* arrow : {ui.Arrow1.Get(), ui.Arrow2.Get()})
+        if (arrow && arrow->Pointing() && arrow->Target()) {
+            avoid.push_back(RectOf(*arrow->Target()).GetRect());
+            avoid.push_back(RectOf(arrow->GetNode()).GetRect());
+        }
+    std::vector<Popup*> shown;
+    for (auto* popup : {ui.PopupTutorial.Get(), ui.TooltipTutorial.Get()})
+        if (popup && popup->IsVisible) shown.push_back(popup);
+    if (shown.empty()) return;
+    const glm::vec2 canvas = Camera::CanvasSize();
+    auto sizeOf = [](Popup& popup) { return RectOf(*popup.GetNode().FindChild("Panel")).GetRect(); };
+    auto lay = [&](bool top, bool apply) {
+        float y = top ? kMargin + 44 : canvas.y - kMargin - 80; // clear of the gauges above and the buttons below
+        float covered = 0;
+        for (Popup* popup : shown) {
+            const Rect panel = sizeOf(*popup);
+            const float h = panel.h > 0 ? panel.h : 120;
+            const float w = panel.w > 0 ? panel.w : 600;
+            const float at = top ? y : y - h;
+            const Rect box{(canvas.x - w) / 2, at, w, h};
+            for (const Rect& r : avoid)
+                if (Overlaps(box, r)) covered += 1;
+            if (apply) RectOf(popup->GetNode()).SetAnchors({0, 0}, {0, 0}).SetPivot({0, 0}).SetSize({canvas.x, h})
+                           .SetPosition({0, at});
+            y = top ? y + h + 10 : y - h - 10;
+        }
+        return covered;
+    };
+    const bool top = lay(true, false) <= lay(false, false);
+    lay(top, true);
+}
+
+void TutorialView::LockScene() {
+    // The pause panel stays within reach throughout, with the question it may ask.
+    if (ui.ButtonsException.empty()) {
+        if (auto* hud = MainView::Instance.Get()) {
+            ui.ButtonsException.emplace_back(hud->ui.PauseButton.Get());
+            if (hud->ui.PausePanel) ui.ButtonsException.emplace_back(&hud->ui.PausePanel->GetNode());
+        }
+        if (View::Instance && View::Instance->PopupConfirm)
+            ui.ButtonsException.emplace_back(&View::Instance->PopupConfirm->GetNode());
+    }
+    InputLock::Lock(World::Current().SceneRoot());
+    for (auto& node : ui.ButtonsException)
+        if (node) InputLock::KeepFree(*node);
+    if (auto* trigger = trigger_.Get()) InputLock::Unlock(*trigger);
+}
+
+void TutorialView::End() {
+    pending_.Stop();
+    trigger_.Reset();
+    unlocked_.clear();
+    InputLock::Clear();
+    if (Player* player = RunPlayer()) player->IsPlayingTutorial = false;
+    for (auto* popup : {ui.PopupTutorial.Get(), ui.TooltipTutorial.Get()})
+        if (popup && popup->IsVisible) popup->Hide();
+    GetNode().SetActive(false);
+}
