@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "screens/hud/MainView.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Theme.h"
 #include "screens/popup/Popup.h"
@@ -40,6 +41,26 @@ TutorialArrow& Arrow(Node& layer, const std::string& name) {
     picture.GetNode().SetActive(false);
     return rect.Add<TutorialArrow>();
 }
+// The pause button again, over the modal backdrop: in the tutorial the pause panel stays within reach while a
+// popup is open. It sits where the heads-up display's own one does.
+Button& RaisedPause(Node& layer, TutorialView& view) {
+    auto& rect = ui::Child(layer, "ShowPausePanel");
+    rect.Pin(Anchor::TopRight, {-24, 20}, {66, 66});
+    rect.Add<Image>(Color{0, 0, 0, 0});
+    auto& button = rect.Add<Button>(Action<>(view, [] {
+        if (MainView::Instance) MainView::Instance->ShowPausePanel();
+    }));
+    auto& icon = ui::Child(rect.GetNode(), "Icon");
+    icon.Pin(Anchor::TopLeft, {15, 15}, {36, 36});
+    auto& image = icon.Add<Image>(Texture::Load("Texture/Icons/Pause.png"));
+    image.color = theme::Ink;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    button.target = image;
+    button.tints.hover = Color{1, 0.8F, 0.5F, 1};
+    rect.GetNode().SetActive(false);
+    return button;
+}
 } // namespace
 
 TutorialView& TutorialView::Build(Node& canvas) {
@@ -58,6 +79,7 @@ TutorialView& TutorialView::Build(Node& canvas) {
     view.ui.PopupButton = next;
     view.ui.TooltipTutorial = TextPanel(layer.GetNode(), "TooltipTutorial", kTooltipSize, 22);
 
+    view.ui.PauseButton = RaisedPause(layer.GetNode(), view);
     view.ui.Arrow1 = Arrow(layer.GetNode(), "Arrow1");
     view.ui.Arrow2 = Arrow(layer.GetNode(), "Arrow2");
     layer.GetNode().SetActive(false);

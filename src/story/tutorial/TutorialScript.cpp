@@ -80,10 +80,11 @@ void TutorialView::ReadStep() {
         manager->SetGaugeValues(100, 100, 100);
         SpaceShip* ship = player.SpaceShip.get();
         if (TechnologyItem* reactor = ship ? ship->GetTechnology(TechnologyType::InterplanetaryReactor) : nullptr) {
-            reactor->IsWorking = false;
+            reactor->SetOutOfService();
             player.ComputeBonus();
         }
-        if (auto* map = GalaxyView::Instance.Get()) {
+        // The map has not been entered yet: the registry holds it.
+        if (auto* map = view->GalaxyView.Get()) {
             map->UnloadView();
             map->GetNode().SetActive(false);
         }
@@ -136,15 +137,19 @@ void TutorialView::ReadStep() {
         std::erase(player.ListKnownTechnologies, TechnologyType::SpaceFolder);
         if (view->SpaceStationScreen) view->SpaceStationScreen->ChangeView();
         break;
-    case 22:
-        if (AdventureView::Instance)
-            AdventureView::Instance->ShowResultValues({{"learn", "cosmicFolder", "", ""}},
-                                                      Action<>(*this, [] { MoveFolderThird(); }));
-        else
+    case 22: {
+        auto* results = AdventureView::Instance.Get();
+        if (results)
+            results->ShowResultValues({{"learn", "cosmicFolder", "", ""}}, Action<>(*this, [] { MoveFolderThird(); }));
+        // A drawing known already teaches nothing and shows no sheet to close: the step goes by on its own.
+        if (!results || !results->ui.PopupResultValues || !results->ui.PopupResultValues->IsVisible) {
             MoveFolderThird();
+            After(0, Action<>(*this, [this] { NextStep(23); }));
+        }
         Steps[27].Target = BuildListCost(static_cast<int>(kFolderRow), 1);
         Steps[34].Target = Steps[34].NextStepTrigger = BuildListBuild(static_cast<int>(kFolderRow));
         break;
+    }
     case 28:
         SetRows(false);
         break;

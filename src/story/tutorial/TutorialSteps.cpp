@@ -121,7 +121,8 @@ std::vector<TutorialStep> TutorialSteps() {
     pick.Target2 = StarButton(2);
     pick.RotationArrow2 = kFromAbove;
     steps.push_back(std::move(pick));
-    steps.push_back(Press("Travel", TravelButton(), kFromLeft));
+    // A tap beside the star puts its panel away: the arrow goes back to the star.
+    steps.push_back(PressThrough("Travel", TravelButton(), {ChosenStar(), StarButton(1), StarButton(2)}, {}, kFromLeft));
     TutorialStep end;
     end.Name = "End";
     steps.push_back(std::move(end));

@@ -3,6 +3,7 @@
 #include "core/GameplayManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "galaxy/Star.h"
 #include "galaxy/map/GalaxyView.h"
 #include "galaxy/map/PopupStar.h"
 #include "screens/popup/Popup.h"
@@ -198,6 +199,14 @@ TutorialTarget StarButton(int index) {
 TutorialTarget TravelButton() {
     return Below([] { return GalaxyView::Instance ? IfShown(GalaxyView::Instance->ui.PopupStar.Get()) : nullptr; },
                  "AbstractTravelToSelectesStar");
+}
+
+TutorialTarget ChosenStar() {
+    return []() -> Node* {
+        auto* manager = GameplayManager::Instance.Get();
+        const Star* star = manager ? manager->Player.SelectedStar() : nullptr;
+        return star ? StarButton(star->Index)() : nullptr;
+    };
 }
 
 TutorialTarget FirstOf(std::vector<TutorialTarget> targets) {

@@ -53,6 +53,8 @@ TutorialTarget MapInput();
 TutorialTarget MapStars();
 TutorialTarget StarButton(int index);
 TutorialTarget TravelButton();
+/// The tap area of the star chosen on the map, while one is.
+TutorialTarget ChosenStar();
 /// The first of the targets that finds something.
 TutorialTarget FirstOf(std::vector<TutorialTarget> targets);
 

@@ -13,7 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/hud/MainView.h"
+#include "galaxy/map/GalaxyView.h"
 #include "screens/popup/Popup.h"
+#include "screens/popup/PopupManager.h"
 #include "screens/popup/PopupConfirm.h"
 #include "screens/view/View.h"
 #include "story/AdventureReader.h"
@@ -22,7 +24,7 @@
 using namespace engine;
 
 namespace {
-// A tap on the trigger this soon after its step came is the tail of a doubled tap on the step before.
+// A tap on the same trigger as the step before's this soon after the step came is the tail of a doubled tap.
 constexpr double kDoubledTap = 0.25;
 constexpr double kChangeViewWait = 0.15;
 constexpr float kMargin = 20;
@@ -68,6 +70,12 @@ void TutorialView::OnFrame() {
     // The pause panel lies beneath: the tutorial stands aside while it is open.
     const auto* hud = MainView::Instance.Get();
     const bool paused = hud && hud->ui.PausePanel && hud->ui.PausePanel->IsVisible;
+    // While a popup covers the display, its pause button is raised above it; never while the map scrolls.
+    if (auto* pause = ui.PauseButton.Get()) {
+        const bool covered = PopupManager::Instance && PopupManager::Instance->HoldsModalPopup();
+        const bool scrolling = GalaxyView::Instance && GalaxyView::Instance->StartTimeScrollingToStar != -1;
+        pause->GetNode().SetActive(covered && !paused && !scrolling && hud && hud->ui.PauseButton);
+    }
     if (auto* group = GetNode().Get<CanvasGroup>()) {
         group->alpha = paused ? 0 : 1;
         group->blocksRaycasts = !paused;
@@ -97,6 +105,7 @@ void TutorialView::NextStep() {
             if (node) InputLock::Lock(*node);
         unlocked_.clear();
         if (auto* trigger = trigger_.Get()) InputLock::Lock(*trigger);
+        previousTrigger_ = trigger_;
         trigger_.Reset();
         if (auto* trigger = Find(s.NextStepTrigger)) SetNextStepTrigger(*trigger);
     }
@@ -162,7 +171,8 @@ void TutorialView::OnClick(Component& control) {
     if (!trigger || !s || pending_.IsRunning()) return;
     Node& node = control.GetNode();
     if (&node != trigger && !node.IsDescendantOf(*trigger)) return;
-    if (World::Current().Now() - shownAt_ < kDoubledTap) return;
+    // Only the popup's button can be both; any other trigger used this early has acted, and is taken.
+    if (previousTrigger_.Get() == trigger && World::Current().Now() - shownAt_ < kDoubledTap) return;
     if (s->AfterChangeView)
         NextStepAfterChangeView();
     else
@@ -232,6 +242,7 @@ void TutorialView::LockScene() {
             ui.ButtonsException.emplace_back(hud->ui.PauseButton.Get());
             if (hud->ui.PausePanel) ui.ButtonsException.emplace_back(&hud->ui.PausePanel->GetNode());
         }
+        if (ui.PauseButton) ui.ButtonsException.emplace_back(&ui.PauseButton->GetNode());
         if (View::Instance && View::Instance->PopupConfirm)
             ui.ButtonsException.emplace_back(&View::Instance->PopupConfirm->GetNode());
     }

@@ -30,6 +30,8 @@ public:
         engine::Ref<Popup> TooltipTutorial;
         engine::Ref<engine::Button> PopupButton; // the popup's one button: "go on"
         engine::Ref<TutorialArrow> Arrow1, Arrow2;
+        /// The pause button raised over the modal backdrop, shown while a popup covers the display's own.
+        engine::Ref<engine::Button> PauseButton;
         /// Never locked: the pause button and what it opens.
         std::vector<engine::Ref<engine::Node>> ButtonsException;
     } ui;
@@ -81,7 +83,7 @@ private:
 
     int _textId = 0;
     bool _firstUpdate = true;
-    engine::Ref<engine::Node> trigger_;
+    engine::Ref<engine::Node> trigger_, previousTrigger_;
     std::vector<engine::Ref<engine::Node>> unlocked_;
     engine::Routine pending_;
     engine::Routine selectBody_;

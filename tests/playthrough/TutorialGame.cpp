@@ -8,14 +8,13 @@
 #include "story/tutorial/TutorialArrow.h"
 #include "story/tutorial/TutorialView.h"
 
-TutorialGame::TutorialGame(uint64_t seed, glm::ivec2 size) : game_(std::make_unique<TestGame>(size, seed)) {
-    for (int i = 0; i < 100 && game_->Scene() != "2_MainMenuConsole"; ++i) game_->Wait(0.1);
-    game_->Wait(0.5);
+TutorialGame::TutorialGame(uint64_t seed) : road_(seed) {
+    EXPECT_TRUE(road_.WaitForControl("QuickGame", 15));
     // The new-game popup's choice, as it hands it to the run.
     GameplayManager::Instance->Player.IsPlayingTutorial = true;
-    game_->Tap("QuickGame");
-    for (int i = 0; i < 100 && Step() < 0; ++i) game_->Wait(0.1);
-    game_->Wait(0.5);
+    road_.Tap("QuickGame");
+    for (int i = 0; i < 150 && Step() < 0; ++i) road_.Wait(0.1);
+    road_.Wait(0.5);
 }
 
 TutorialView* TutorialGame::View() const { return TutorialView::Instance.Get(); }
@@ -40,19 +39,19 @@ std::string LineOf(const engine::Ref<Popup>& popup) {
 }
 } // namespace
 
-std::string TutorialGame::PopupLine() { return Playing() ? LineOf(View()->ui.PopupTutorial) : ""; }
-std::string TutorialGame::TooltipLine() { return Playing() ? LineOf(View()->ui.TooltipTutorial) : ""; }
+std::string TutorialGame::PopupLine() const { return Playing() ? LineOf(View()->ui.PopupTutorial) : ""; }
+std::string TutorialGame::TooltipLine() const { return Playing() ? LineOf(View()->ui.TooltipTutorial) : ""; }
 
 bool TutorialGame::Follow() {
     if (!Playing() || View()->AdvancePending()) return false;
-    if (game_->CanTap("NextStep")) {
-        game_->Tap("NextStep");
+    if (road_.CanTap("NextStep")) {
+        road_.Tap("NextStep");
         return true;
     }
     const auto first = ArrowTarget(1), second = ArrowTarget(2);
     // Two arrows: the line says whether to drag from one to the other, or to pick one of them.
     if (first && second && TooltipLine().starts_with("Drag")) {
-        game_->Driver().Drag(*first, *second);
+        road_.Driver().Drag(*first, *second);
         return true;
     }
     // A second try at the same step takes the other arrow: the first may show what cannot be had.
@@ -60,7 +59,7 @@ bool TutorialGame::Follow() {
     lastStep_ = Step();
     const auto& target = second && attempts_ % 2 == 1 ? second : first;
     if (target) {
-        game_->Driver().Tap(*target);
+        road_.Driver().Tap(*target);
         return true;
     }
     return false;
@@ -69,7 +68,7 @@ bool TutorialGame::Follow() {
 bool TutorialGame::PlayUntil(int step, double seconds) {
     for (double t = 0; t < seconds && Playing() && Step() < step; t += 0.5) {
         // A player looks for a moment before pressing.
-        game_->Wait(0.5);
+        road_.Wait(0.5);
         if (Step() < step) Follow();
     }
     return !Playing() || Step() >= step;
