@@ -120,6 +120,25 @@ TEST(Tutorial, LeavingForTheMenuAtAnyStepLeavesTheNextRunFree) {
     }
 }
 
+// A continued run is never a tutorial, whatever flag the menu hands on.
+TEST(Tutorial, AContinuedRunIsNeverATutorial) {
+    Road road(7);
+    road.QuickGame();
+    road.Travel("Star 1");
+    road.Arrive(); // saved there
+    road.Tap("ShowPausePanel");
+    road.Press("BackToMainMenu");
+    road.Press("Confirm");
+    ASSERT_TRUE(road.WaitForControl("ContinueGame", 15));
+    ThePlayer().IsPlayingTutorial = true;
+    road.Tap("ContinueGame");
+    ASSERT_TRUE(road.WaitForControl("ShowPausePanel", 15));
+    EXPECT_EQ(road.Run()["CurrentStar"], 1);
+    EXPECT_FALSE(TutorialView::Instance && TutorialView::Instance->GetNode().ActiveInTree());
+    ExpectFree(road);
+    EXPECT_NO_ERRORS(road);
+}
+
 // The step with both the popup and the tooltip shows two lines, the popup's first; a change of language puts the
 // same lines back.
 TEST(Tutorial, AStepWithPopupAndTooltipReadsTwoLinesThePopupsFirst) {
