@@ -113,8 +113,8 @@ void PointerRouter::Up(const PointerUp& e) {
     if (auto* press = Live<PointerPressHandler>(p.press)) {
         press->OnPointerUp(event);
         // A click needs the release over the same control, which must still be usable.
-        const bool clicked = canvas::FindHandler<PointerPressHandler>(hit) == p.press.Get() &&
-                             Usable(p.press.Get()) && Live<PointerPressHandler>(p.press);
+        const bool clicked = canvas::FindHandler<PointerPressHandler>(hit) == p.press.Get() && Usable(p.press.Get()) &&
+                             Live<PointerPressHandler>(p.press);
         if (clicked) press->OnClick(event);
         // What is picked up rather than pressed (a stack) acts on its release wherever it lands: a tap on it
         // counts as its click.

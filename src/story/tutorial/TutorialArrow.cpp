@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -49,5 +47,5 @@ void TutorialArrow::OnLateFrame() {
     const float bob = kBob * static_cast<float>(0.5 + 0.5 * std::sin(phase_ * kBobSpeed));
     const glm::vec2 centre = box.Center() + towards * (edge + kGap + kSize / 2 + bob) + position_;
     RectOf(GetNode()).SetPosition(centre);
-    GetNode().rotation = glm::angleAxis(radians, glm::vec3{0, 0, 1});
+    if (auto* picture = image ? image->Get<Image>() : nullptr) picture->angle = rotation_;
 }

@@ -76,7 +76,7 @@ std::vector<TutorialStep> TutorialSteps() {
                                  {TechnologyPopup(), reactor}, kFromLeft));
     steps.push_back(Press("Repaired", MessageClose(), kFromAbove));
     steps.push_back(Read("FuelGauge", FeedSlot("Fuel"), kFromBelow));
-    TutorialStep feed = Wait("Feed", {}, kFromAbove); // fitted to the first stack
+    TutorialStep feed = Wait("Feed", {}, kFromLeft); // fitted to the first stack
     feed.ShowPopupTutorial = true;
     feed.Target2 = FeedSlot("Fuel");
     feed.RotationArrow2 = kFromBelow;
@@ -101,17 +101,18 @@ std::vector<TutorialStep> TutorialSteps() {
     // Building the folder: an empty slot, a part missing, Cryonics taken apart for it.
     steps.push_back(Read("Building"));
     steps.push_back(Read("Hold", ShipStack(2), kFromAbove));
-    steps.push_back(Press("TapEmpty", {}, kFromAbove)); // fitted to slot 6
+    steps.push_back(Press("TapEmpty", {}, kFromAbove));   // fitted to slot 6
     steps.push_back(Read("MissingPart", {}, kFromAbove)); // fitted to the folder's second cost
     steps.push_back(Press("CloseList", BuildListClose(), kFromAbove));
-    steps.push_back(Read("Cryonics", cryonics, kFromAbove));
-    steps.push_back(Press("TapCryonics", {}, kFromAbove)); // fitted to the Cryonics slot
+    // Cryonics stands at the left edge of the grid: the arrow comes from the free side.
+    steps.push_back(Read("Cryonics", cryonics, kFromLeft));
+    steps.push_back(Press("TapCryonics", {}, kFromLeft)); // fitted to the Cryonics slot
     steps.push_back(PressThrough("Dismantle", ConfirmButton(),
                                  {TechnologyPopupButton("ShowPopupConfirmScavangeTechnolgy"), cryonics},
                                  {TechnologyPopup(), cryonics}, kFromLeft));
-    steps.push_back(Press("Parts", {}, kFromAbove));   // fitted to slot 3
-    steps.push_back(Press("TapFree", {}, kFromAbove)); // fitted to slot 4
-    steps.push_back(Press("Build", {}, kFromLeft));    // fitted to the folder's build button
+    steps.push_back(Press("Parts", {}, kFromAbove));  // fitted to slot 3
+    steps.push_back(Press("TapFree", {}, kFromLeft)); // fitted to slot 4
+    steps.push_back(Press("Build", {}, kFromLeft));   // fitted to the folder's build button
     steps.push_back(Press("Built", MessageClose(), kFromAbove));
     steps.push_back(Read("FolderIn", TechnologySlot(TechnologyType::SpaceFolder), kFromAbove));
     // The map, and the first jump.
@@ -122,7 +123,8 @@ std::vector<TutorialStep> TutorialSteps() {
     pick.RotationArrow2 = kFromAbove;
     steps.push_back(std::move(pick));
     // A tap beside the star puts its panel away: the arrow goes back to the star.
-    steps.push_back(PressThrough("Travel", TravelButton(), {ChosenStar(), StarButton(1), StarButton(2)}, {}, kFromLeft));
+    steps.push_back(
+        PressThrough("Travel", TravelButton(), {ChosenStar(), StarButton(1), StarButton(2)}, {}, kFromLeft));
     TutorialStep end;
     end.Name = "End";
     steps.push_back(std::move(end));

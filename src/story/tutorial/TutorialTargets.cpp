@@ -34,9 +34,13 @@ namespace {
 View* Registry() { return View::Instance.Get(); }
 
 // A popup counts while it is shown; one on its way out is already gone.
-Node* IfShown(Popup* popup) { return popup && popup->IsVisible && popup->GetNode().ActiveInTree() ? &popup->GetNode() : nullptr; }
+Node* IfShown(Popup* popup) {
+    return popup && popup->IsVisible && popup->GetNode().ActiveInTree() ? &popup->GetNode() : nullptr;
+}
 
-Node* ShipScreen() { return Registry() && Registry()->SpaceShipScreen ? &Registry()->SpaceShipScreen->GetNode() : nullptr; }
+Node* ShipScreen() {
+    return Registry() && Registry()->SpaceShipScreen ? &Registry()->SpaceShipScreen->GetNode() : nullptr;
+}
 } // namespace
 
 Node* FindShown(Node* root, std::string_view name) {
@@ -79,7 +83,9 @@ TutorialTarget MessageClose() {
     return Below([] { return Registry() ? IfShown(Registry()->Popup.Get()) : nullptr; }, "HidePopup");
 }
 
-TutorialTarget GalaxyButton() { return [] { return Registry() ? NodeOf(Registry()->GalaxyButton.Get()) : nullptr; }; }
+TutorialTarget GalaxyButton() {
+    return [] { return Registry() ? NodeOf(Registry()->GalaxyButton.Get()) : nullptr; };
+}
 TutorialTarget SolarSystemButton() {
     return [] { return Registry() ? NodeOf(Registry()->SolarSystemButton.Get()) : nullptr; };
 }
@@ -144,8 +150,9 @@ TutorialTarget StationButton() {
 }
 
 TutorialTarget ResultClose() {
-    return Below([] { return AdventureView::Instance ? IfShown(AdventureView::Instance->ui.PopupResultValues.Get()) : nullptr; },
-                 "HideResultValues");
+    return Below(
+        [] { return AdventureView::Instance ? IfShown(AdventureView::Instance->ui.PopupResultValues.Get()) : nullptr; },
+        "HideResultValues");
 }
 
 TutorialTarget BuildList() {

@@ -12,11 +12,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "screens/hud/MainView.h"
 #include "galaxy/map/GalaxyView.h"
+#include "screens/hud/MainView.h"
 #include "screens/popup/Popup.h"
-#include "screens/popup/PopupManager.h"
 #include "screens/popup/PopupConfirm.h"
+#include "screens/popup/PopupManager.h"
 #include "screens/view/View.h"
 #include "story/AdventureReader.h"
 #include "story/tutorial/TutorialArrow.h"
@@ -89,9 +89,9 @@ void TutorialView::NextStep() {
         const TutorialStep* p = CurrentStep > 0 ? &Steps[static_cast<size_t>(CurrentStep - 1)] : nullptr;
         if (auto* animator = s.Animator.Get(); animator && !s.AnimationName.empty()) animator->Play(s.AnimationName);
         // The popup's line first, then the tooltip's.
-        for (auto [popup, was, shows] : {std::tuple{ui.PopupTutorial.Get(), p && p->ShowPopupTutorial, s.ShowPopupTutorial},
-                                         std::tuple{ui.TooltipTutorial.Get(), p && p->ShowTooltipTutorial,
-                                                    s.ShowTooltipTutorial}}) {
+        for (auto [popup, was, shows] :
+             {std::tuple{ui.PopupTutorial.Get(), p && p->ShowPopupTutorial, s.ShowPopupTutorial},
+              std::tuple{ui.TooltipTutorial.Get(), p && p->ShowTooltipTutorial, s.ShowTooltipTutorial}}) {
             if (!popup) continue;
             if (was && !shows) popup->Hide();
             if (!shows) continue;
@@ -137,8 +137,8 @@ Routine TutorialView::NextStepAsync() {
 void TutorialView::ListFilled() {
     // The step that opened the list is being shown as the rows fill; its successor's effect is for the rows.
     After(0, Action<>(*this, [this] {
-        if (Shown()) ReadStep();
-    }));
+              if (Shown()) ReadStep();
+          }));
 }
 
 void TutorialView::ReadText() {
@@ -202,12 +202,18 @@ void TutorialView::Follow() {
 void TutorialView::PlaceTexts() {
     // Above or below, wherever neither covers what the arrows point at: the popup nearer the edge, the tooltip
     // on its inner side.
-    std::vector<Rect> avoid;
+    // What the arrows point at must stay clear; the popup the player reads had better stay clear too.
+    std::vector<std::pair<Rect, float>> avoid;
     for (auto* arrow : {ui.Arrow1.Get(), ui.Arrow2.Get()})
         if (arrow && arrow->Pointing() && arrow->Target()) {
-            avoid.push_back(RectOf(*arrow->Target()).GetRect());
-            avoid.push_back(RectOf(arrow->GetNode()).GetRect());
+            avoid.emplace_back(RectOf(*arrow->Target()).GetRect(), 10.0F);
+            avoid.emplace_back(RectOf(arrow->GetNode()).GetRect(), 10.0F);
         }
+    if (PopupManager::Instance)
+        for (auto& ref : PopupManager::Instance->Popups)
+            if (Popup* other = ref.Get(); other && other->IsVisible && other->IsModal)
+                if (Node* panel = other->GetNode().FindChild("Panel"))
+                    avoid.emplace_back(RectOf(*panel).GetRect(), 1.0F);
     std::vector<Popup*> shown;
     for (auto* popup : {ui.PopupTutorial.Get(), ui.TooltipTutorial.Get()})
         if (popup && popup->IsVisible) shown.push_back(popup);
@@ -223,10 +229,14 @@ void TutorialView::PlaceTexts() {
             const float w = panel.w > 0 ? panel.w : 600;
             const float at = top ? y : y - h;
             const Rect box{(canvas.x - w) / 2, at, w, h};
-            for (const Rect& r : avoid)
-                if (Overlaps(box, r)) covered += 1;
-            if (apply) RectOf(popup->GetNode()).SetAnchors({0, 0}, {0, 0}).SetPivot({0, 0}).SetSize({canvas.x, h})
-                           .SetPosition({0, at});
+            for (const auto& [r, weight] : avoid)
+                if (Overlaps(box, r)) covered += weight;
+            if (apply)
+                RectOf(popup->GetNode())
+                    .SetAnchors({0, 0}, {0, 0})
+                    .SetPivot({0, 0})
+                    .SetSize({canvas.x, h})
+                    .SetPosition({0, at});
             y = top ? y + h + 10 : y - h - 10;
         }
         return covered;
