@@ -8,7 +8,10 @@
 #include "story/tutorial/TutorialArrow.h"
 #include "story/tutorial/TutorialView.h"
 
-TutorialGame::TutorialGame(uint64_t seed) : road_(seed) {
+TutorialGame::TutorialGame(uint64_t seed) : road_(seed) { Start(); }
+
+void TutorialGame::Start() {
+    lastStep_ = -1;
     EXPECT_TRUE(road_.WaitForControl("QuickGame", 15));
     // The new-game popup's choice, as it hands it to the run.
     GameplayManager::Instance->Player.IsPlayingTutorial = true;

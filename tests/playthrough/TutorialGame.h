@@ -15,6 +15,8 @@ class TutorialGame {
 public:
     /// From the title screen, with the tutorial chosen, to the tutorial's first step.
     explicit TutorialGame(uint64_t seed = 7);
+    /// From the title screen again, the tutorial chosen again.
+    void Start();
 
     [[nodiscard]] Road& Game() { return road_; }
     [[nodiscard]] TutorialView* View() const;

@@ -60,6 +60,12 @@ TEST(Tutorial, PlayedByItsArrowsAndLinesToAJumpOfOnesOwn) {
             if (!scrolling && tutorial.Playing()) {
                 EXPECT_TRUE(tutorial.Game().CanTap("ShowPausePanel"));
             }
+            // The lines fit their panels, at reading size.
+            for (const auto& text : tutorial.Game().Look()["texts"])
+                if (text["text"] == tutorial.PopupLine() || text["text"] == tutorial.TooltipLine()) {
+                    EXPECT_TRUE(text["fits"].get<bool>()) << text.dump();
+                    EXPECT_GE(text["size"].get<float>(), 22);
+                }
             ASSERT_TRUE(tutorial.PlayUntil(step + 1, 30)) << "stuck at " << tutorial.Game().Look().dump();
         }
         EXPECT_FALSE(tutorial.Playing());
@@ -118,6 +124,21 @@ TEST(Tutorial, LeavingForTheMenuAtAnyStepLeavesTheNextRunFree) {
         ExpectFree(road);
         EXPECT_EQ(road.Run()["Fuel"], 100);
     }
+}
+
+// A tutorial left for the menu and chosen again starts from its first step, and plays as the first did.
+TEST(Tutorial, ATutorialChosenAgainAfterTheMenuPlaysFromItsStart) {
+    TutorialGame tutorial(7);
+    ASSERT_TRUE(tutorial.PlayUntil(9));
+    Road& road = tutorial.Game();
+    road.Tap("ShowPausePanel");
+    road.Press("BackToMainMenu");
+    road.Press("Confirm");
+    tutorial.Start();
+    ASSERT_EQ(tutorial.Step(), 0);
+    EXPECT_EQ(road.Run()["Fuel"], 80);
+    EXPECT_TRUE(tutorial.PlayUntil(12)) << road.Look().dump();
+    EXPECT_NO_ERRORS(road);
 }
 
 // A continued run is never a tutorial, whatever flag the menu hands on.

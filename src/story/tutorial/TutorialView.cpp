@@ -40,7 +40,12 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 TutorialView::~TutorialView() {
     if (TutorialLink::Current == this) TutorialLink::Current = nullptr;
-    // Whatever the tutorial locked goes with it: the next scene starts free.
+}
+
+void TutorialView::OnDestroy() {
+    // Whatever the tutorial locked goes with it, at once, before another scene's tutorial may start.
+    if (TutorialLink::Current != this) return;
+    TutorialLink::Current = nullptr;
     InputLock::Clear();
 }
 

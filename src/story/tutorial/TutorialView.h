@@ -66,6 +66,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnFrame() override;
 
 private:
