@@ -1,6 +1,8 @@
 // How the tutorial looks: a reading panel with one button, a smaller panel without one beside what to press, and
 // two arrows, all on a layer of their own over every screen and popup.
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,12 +21,14 @@ using namespace engine;
 namespace {
 constexpr glm::vec2 kPopupSize{720, 196};
 constexpr glm::vec2 kTooltipSize{480, 112};
+// The words' margins in a panel: sides, top, and the bottom of each kind (the popup's holds its button).
+constexpr float kSide = 32, kTop = 26, kPopupBottom = 98, kTooltipBottom = 22;
 
 Popup& TextPanel(Node& layer, const std::string& name, glm::vec2 size, float bottomInset) {
     auto& popup = kit::AddPopup<Popup>(layer, name, size, false);
     Node& panel = *popup.GetNode().FindChild("Panel");
     auto& words = kit::Caption(panel, "Description", "", theme::ReadingSize);
-    words.Box().Stretch({32, 26, 32, bottomInset});
+    words.Box().Stretch({kSide, kTop, kSide, bottomInset});
     words.SetAlign(HAlign::Left, VAlign::Middle);
     popup.Description = words;
     return popup;
@@ -63,6 +67,20 @@ Button& RaisedPause(Node& layer, TutorialView& view) {
 }
 } // namespace
 
+void TutorialView::FitPanel(Popup& popup, bool popupWithButton) {
+    Node* panel = popup.GetNode().FindChild("Panel");
+    Text* words = popup.Description.Get();
+    if (!panel || !words) return;
+    const float bottom = popupWithButton ? kPopupBottom : kTooltipBottom;
+    // The tooltip is as wide as its line asks, within bounds; the popup keeps its width, for its button.
+    const float width = popupWithButton
+                            ? kPopupSize.x
+                            : std::clamp(words->WidthHint().preferred + 2 * kSide + 4, 280.0F, kTooltipSize.x);
+    const float lines = words->HeightHint(width - 2 * kSide).preferred;
+    const float least = popupWithButton ? 170.0F : 76.0F;
+    RectOf(*panel).SetSize({width, std::max(least, lines + kTop + bottom + 8)});
+}
+
 TutorialView& TutorialView::Build(Node& canvas) {
     auto& layer = ui::Child(canvas, "TutorialView");
     layer.Stretch();
@@ -70,14 +88,14 @@ TutorialView& TutorialView::Build(Node& canvas) {
     auto& view = layer.Add<TutorialView>();
     TutorialLink::Current = &view;
 
-    Popup& popup = TextPanel(layer.GetNode(), "PopupTutorial", kPopupSize, 98);
+    Popup& popup = TextPanel(layer.GetNode(), "PopupTutorial", kPopupSize, kPopupBottom);
     Node& panel = *popup.GetNode().FindChild("Panel");
     // The button does nothing of its own: it is the trigger of the steps that wait for the player to read.
     auto& next = kit::PrimaryButton(panel, "NextStep", "tutorialNext", Action<>(view, [] {}));
     RectOf(next.GetNode()).Pin(Anchor::BottomRight, {-28, -22}, {240, theme::ButtonHeight});
     view.ui.PopupTutorial = popup;
     view.ui.PopupButton = next;
-    view.ui.TooltipTutorial = TextPanel(layer.GetNode(), "TooltipTutorial", kTooltipSize, 22);
+    view.ui.TooltipTutorial = TextPanel(layer.GetNode(), "TooltipTutorial", kTooltipSize, kTooltipBottom);
 
     view.ui.PauseButton = RaisedPause(layer.GetNode(), view);
     view.ui.Arrow1 = Arrow(layer.GetNode(), "Arrow1");

@@ -155,7 +155,9 @@ void TutorialView::ReadText() {
 }
 
 void TutorialView::ShowLine(Popup& popup, int line) {
-    if (popup.Description) popup.Description->Set(AdventureReader::ReadTutorial(line));
+    if (!popup.Description) return;
+    popup.Description->Set(AdventureReader::ReadTutorial(line));
+    FitPanel(popup, &popup == ui.PopupTutorial.Get());
 }
 
 void TutorialView::ChangeStateButtons(Node& parent, bool enabled) {

@@ -78,6 +78,8 @@ private:
     /// Finds the step's objects again: unlocks those that came since, re-arms its trigger, aims the arrows.
     void Follow();
     void ShowLine(Popup& popup, int line);
+    /// The panel grows with its line: the popup in height, the tooltip in both (TutorialLayout.cpp).
+    static void FitPanel(Popup& popup, bool popupWithButton);
     void PlaceTexts();
     void LockScene();
     void End();
