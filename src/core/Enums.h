@@ -116,6 +116,12 @@ enum class GameOverType : int {
     OrangeEnding = 10,
 };
 
+/// Whether a run that ended so was won: one of the five endings.
+constexpr bool IsEnding(GameOverType how) {
+    return how == GameOverType::BlueEnding || how == GameOverType::GreenEnding || how == GameOverType::RedEnding ||
+           how == GameOverType::YellowEnding || how == GameOverType::OrangeEnding;
+}
+
 /// A value's name is also the folder of that language's texts.
 enum class Language : int { fr = 0, en = 1, ru = 2, de = 3, es = 4, pt = 5, cn = 6 };
 

@@ -38,6 +38,7 @@ bool ReadValue(const json& value, const std::string& key, ContentReport& report,
 void ReadPlanetLooks(PlanetTexture& looks, const json& document, ContentReport& report) {
     ObjectReader top(document, "", report);
     top.Required("RenderingPlanet3D", looks.Looks);
+    top.Optional("RenderingEarth", looks.RenderingEarth);
 }
 
 std::vector<std::string> LoadPlanetLooks(PlanetTexture& looks) {

@@ -12,6 +12,8 @@
 class PlanetTexture final : public engine::Component {
 public:
     std::vector<RenderingPlanet3D> Looks;
+    /// Earth, seen once, at the end of the road home; a catalogue without it shows its first garden instead.
+    RenderingPlanet3D RenderingEarth;
 
     static inline engine::Ref<PlanetTexture> Instance;
 

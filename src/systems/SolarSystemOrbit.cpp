@@ -1,10 +1,12 @@
 // The move into a body's orbit: its price, its payment, and the screen it leads to.
 
 #include "core/GameplayManager.h"
-#include "engine/Log.h"
 #include "galaxy/Star.h"
 #include "galaxy/map/GalaxyView.h"
+#include "screens/StoryTemplates.h"
 #include "screens/sound/SoundReference.h"
+#include "screens/view/View.h"
+#include "screens/view/ViewConfiguration.h"
 #include "ship/boarding/AbandonedSpaceShipView.h"
 #include "story/AlienRaceIndicator.h"
 #include "systems/BodyLayout.h"
@@ -116,10 +118,11 @@ void SolarSystemView::ChooseOrbitSpatialObject() {
 
 void SolarSystemView::EnterOrbitalView(SpatialObjectType kind) { OrbitalView::Enter(kind); }
 void SolarSystemView::EnterSpaceStationView() { SpaceStationView::Enter(); }
-// The screens below come with their own work; until then each says where it would lead.
-void SolarSystemView::EnterCitadelView() { Log::Info("Citadel screen not built yet"); }
+void SolarSystemView::EnterCitadelView() {
+    if (View::Instance && View::Instance->CitadelScreen) View::Instance->CitadelScreen->ChangeView();
+}
 void SolarSystemView::EnterBoardingView() { AbandonedSpaceShipView::Enter(); }
-void SolarSystemView::EnterGreenEnding() { Log::Info("Green ending not built yet"); }
+void SolarSystemView::EnterGreenEnding() { story_templates::Open(story_templates::GreenEnding); }
 void SolarSystemView::EnterStarOrbitView(bool blackHole) { EnterStarOrbit(blackHole); }
 void SolarSystemView::ShowEndOfRun() {
     if (auto* manager = Manager()) manager->ShowGameOver();

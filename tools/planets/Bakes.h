@@ -24,6 +24,7 @@ Bake Surface(const std::string& path, std::uint32_t seed, std::function<Rgba(con
 std::vector<Bake> RockyLooks();
 std::vector<Bake> GasLooks();
 std::vector<Bake> GardenLooks();
+std::vector<Bake> EarthLook();
 std::vector<Bake> StarSurfaces();
 std::vector<Bake> Rings();
 

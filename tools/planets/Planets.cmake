@@ -10,7 +10,7 @@ target_compile_options(planetbake PRIVATE -O2)
 
 set(PLANET_LOOKS Basalt Rust GlassFlats IceRibs Cinder SaltGeysers Arches IronDunes AmberBands TealStorm CreamBands
   VioletDeep OchreRinged PaleBlue TideGarden LanternForest MossTerraces Reef TideGardenClouds LanternForestClouds
-  MossTerracesClouds ReefClouds)
+  MossTerracesClouds ReefClouds Earth EarthClouds)
 set(STAR_SURFACES RedDwarf YellowDwarf RedGiant BlueGiant Supernova WhiteDwarf NeutronStar)
 set(PLANET_OUTPUTS)
 foreach(look IN LISTS PLANET_LOOKS)

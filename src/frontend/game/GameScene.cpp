@@ -30,7 +30,9 @@
 #include "ship/technology/TechnologyScreens.h"
 #include "story/AdventureView.h"
 #include "story/AlienDictionnary.h"
+#include "story/citadel/CitadelView.h"
 #include "story/gameover/GameOverView.h"
+#include "story/scenes/SceneTemplates.h"
 #include "story/tutorial/TutorialView.h"
 #include "systems/SolarSystemView.h"
 #include "systems/found/ResourceFoundView.h"
@@ -92,8 +94,10 @@ void BuildGameScene(Node& root) {
     SpaceShipView::Build(canvas);
     ResourceFoundView::Build(canvas);
     AbandonedSpaceShipView::Build(canvas);
+    CitadelView::Build(canvas);
     BuildTechnologyScreens(canvas);
     GameOverView::RegisterTemplate();
+    scene_templates::Register();
 
     view.ModalPanelPopup = kit::ModalBackdrop(canvas);
     canvas.GetInParents<PopupManager>()->ModalPanelPopup = view.ModalPanelPopup;

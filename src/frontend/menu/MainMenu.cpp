@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frontend/Application.h"
+#include "frontend/menu/PopupNewGame.h"
 #include "screens/FadeToBlack.h"
 #include "screens/LanguageDictionary.h"
 #include "screens/popup/PopupConfirm.h"
@@ -43,6 +44,31 @@ void MainMenu::ContinueGame() {
     GameplayManager::Instance->Player.IsLoadingGame = true;
     _levelToLad = Constant::LOADING_SCENE;
     if (ui.FadeToBlack) ui.FadeToBlack->StartFadeToBlack(engine::Action<>(*this, [this] { LoadLevel(); }));
+}
+
+void MainMenu::NewGame() {
+    if (!SaveManager::ExistSaveFilePath(SaveManager::STD_FILE_NAME)) {
+        ShowGameOptions();
+        return;
+    }
+    // The saved run is only deleted once the new one actually starts.
+    const auto question = LanguageDictionary::Instance->GetInterfaceDesc("newGameDeleteProgress", {});
+    ui.PopupConfirmAction->Show(question, engine::Action<>(*this, [this] { ShowGameOptions(); }));
+}
+
+void MainMenu::ShowGameOptions() {
+    if (ui.PopupNewGame) ui.PopupNewGame->Show();
+}
+
+void MainMenu::NewGameConfirm() {
+    // Until the ship chooser comes, every new run sets out in the Nomad.
+    GameplayManager::Instance->Player.ChosenSpaceShipType = SpaceShipType::Nomad;
+    NewGameImmediate();
+}
+
+void MainMenu::NewGameImmediate() {
+    // Until the intro film comes, a new run goes straight to the loading scene.
+    StartNewGame(Constant::LOADING_SCENE);
 }
 
 void MainMenu::QuickGame() {

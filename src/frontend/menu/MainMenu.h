@@ -13,6 +13,7 @@ class Text;
 class FadeToBlack;
 class Popup;
 class PopupConfirm;
+class PopupNewGame;
 
 /// The title screen and the controller of the menu scene: the buttons that start, continue or leave the game.
 /// When the scene starts it offers Continue only when a run is saved, and shows the build's version.
@@ -22,6 +23,7 @@ public:
         engine::Ref<engine::Button> ContinueButtonMobile;
         engine::Ref<engine::Button> ContinueButtonPC;
         engine::Ref<engine::Text> BuildNumber;
+        engine::Ref<::PopupNewGame> PopupNewGame;
         engine::Ref<PopupConfirm> PopupConfirmAction;
         engine::Ref<Popup> GameSaveHasBeenCleared;
         engine::Ref<::FadeToBlack> FadeToBlack;
@@ -36,6 +38,14 @@ public:
 
     /// The saved run, through the loading scene.
     void ContinueGame();
+    /// A new run with its choices, once the player agrees to lose the saved one.
+    void NewGame();
+    /// The new game's choices.
+    void ShowGameOptions();
+    /// After the choices are applied: the run's ship, then the run.
+    void NewGameConfirm();
+    /// The new run, through the intro.
+    void NewGameImmediate();
     /// A new run on the Nomad without the intro, once the player agrees to lose the saved one.
     void QuickGame();
     void QuickGameImmediate();

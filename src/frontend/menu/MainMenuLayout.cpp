@@ -9,6 +9,7 @@
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "frontend/menu/MainMenu.h"
+#include "frontend/menu/PopupNewGame.h"
 #include "frontend/menu/TitleScenery.h"
 #include "screens/FadeToBlack.h"
 #include "screens/kit/Kit.h"
@@ -106,9 +107,9 @@ void Buttons(Node& screen, MainMenu& menu) {
     menu.ui.ContinueButtonMobile = menu.ui.ContinueButtonPC;
     // Offered only once the menu has found a saved run, never for a frame before.
     menu.ui.ContinueButtonPC->SetInteractable(false);
-    // Choosing a run's ship and tutorial, and the options, have popups of their own still to come.
-    kit::Button(buttons, "NewGame", "newGame", {}).SetInteractable(false);
+    kit::Button(buttons, "NewGame", "newGame", HANDLER(menu, NewGame));
     kit::Button(buttons, "QuickGame", "quickGame", HANDLER(menu, QuickGame));
+    // The options have a popup of their own still to come.
     kit::Button(buttons, "ShowOptions", "options", {}).SetInteractable(false);
     kit::Button(buttons, "QuitGame", "quit", HANDLER(menu, QuitGame));
 
@@ -134,6 +135,7 @@ MainMenu& MainMenu::Build(Node& canvas) {
     Buttons(screen.GetNode(), menu);
 
     canvas.GetInParents<PopupManager>()->ModalPanelPopup = kit::ModalBackdrop(canvas);
+    menu.ui.PopupNewGame = PopupNewGame::Build(canvas, HANDLER(menu, NewGameConfirm));
     menu.ui.PopupConfirmAction = kit::ConfirmPopup(canvas);
     menu.ui.GameSaveHasBeenCleared = kit::MessagePopup(canvas, "GameSaveHasBeenCleared", {});
     menu.ui.FadeToBlack = FadeToBlack::Build(canvas);

@@ -157,7 +157,11 @@ void JumpScreen(Node& canvas, GalaxyView& map, ViewConfiguration& mapScreen) {
         map.ApplyTravelToSelectedStar(consume);
         mapScreen.ChangeView();
     };
-    warp.IsGameOver = [] { return GameplayManager::Instance && GameplayManager::Instance->Player.IsGameOver; };
+    // A run lost on the way is ended by the arrival; one that leaves by its ending ends when the jump does.
+    warp.IsGameOver = [] {
+        const auto* manager = GameplayManager::Instance.Get();
+        return manager && (manager->Player.IsGameOver || IsEnding(manager->Player.GameOver));
+    };
     warp.ShowGameOver = [] {
         if (GameplayManager::Instance) GameplayManager::Instance->ShowGameOverView();
     };

@@ -22,6 +22,7 @@
 #include "galaxy/map/PopupStar.h"
 #include "galaxy/map/RouteDots.h"
 #include "galaxy/map/WarpZone.h"
+#include "screens/StoryTemplates.h"
 #include "screens/hud/MainView.h"
 #include "screens/sound/SoundReference.h"
 #include "screens/view/View.h"
@@ -309,20 +310,12 @@ void GalaxyView::OpenStarSystem() {
 
 void GalaxyView::ShowNightBeaconGreen() {
     RunPlayer().IsNightBeaconGreenViewed = true;
-    ShowRanges(); // as the scene does when it hands back
-    // The green beacon's story scene is not part of this scene yet: the map stays, and the run is kept.
-    Log::Info("The green beacon's scene would open here");
-    OpenStarSystem();
-    Manager().SaveGame();
+    story_templates::Open(story_templates::NightBeaconGreen);
 }
 
 void GalaxyView::ShowFirstContactBlue() {
     RunPlayer().IsFirstContactBlueViewed = true;
-    ShowRanges(); // as the scene does when it hands back
-    // The first contact's story scene is not part of this scene yet: the map stays, and the run is kept.
-    Log::Info("The first contact's scene would open here");
-    OpenStarSystem();
-    Manager().SaveGame();
+    story_templates::Open(story_templates::FirstContactBlue);
 }
 
 void GalaxyView::ShowAdventure() {

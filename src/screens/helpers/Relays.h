@@ -9,14 +9,15 @@
 #include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
+#include "screens/Screen.h"
 
 namespace engine {
 class Text;
 }
 
-/// The base of components that run an action after a wait: the story scenes start their first turn this way. The
+/// The base of screens that run an action after a wait: the story scenes start their first turn this way. The
 /// wait is a routine of this component, so deactivating or destroying its node ends it without the action.
-class DelayedActionBase : public engine::Component {
+class DelayedActionBase : public Screen {
 public:
     ~DelayedActionBase() override = 0;
 

@@ -49,6 +49,8 @@ public:
         SpaceStationScreen, ResourceFoundScreen, GardenScreen;
     /// Aboard a derelict, beside the player's ship.
     engine::Ref<ViewConfiguration> AbandonedSpaceShipScreen;
+    /// The hall at the orange goal where alien passengers are left.
+    engine::Ref<ViewConfiguration> CitadelScreen;
     engine::Ref<engine::Node> OrbitalView, OrbitalRockyView, OrbitalGasView, OrbitalGardenView, LandView, GardenView;
 
     // The ship screen's parts that other screens reach: the ship's picture, its panel (spec bars, feed slots,

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "galaxy/AbandonnedSpaceShipInfo.h"
 #include "galaxy/Star.h"
+#include "screens/StoryTemplates.h"
 #include "screens/hud/MainView.h"
 #include "screens/popup/Popup.h"
 #include "screens/popup/PopupConfirm.h"
@@ -102,11 +103,16 @@ void AbandonedSpaceShipView::LoadView() {
     if (type == SpaceShipType::Croissant) manager->UnlockAchievement(AchievementType::FoundCroissantSpaceShip);
     if (type == SpaceShipType::Samus) manager->UnlockAchievement(AchievementType::FoundSamusSpaceShip);
     // The Arche's distress call is heard once, and never from the player's own ship left there.
-    if (type == SpaceShipType::Arche && !player.IsSOSYellowViewed && !_record->IsUsed) {
+    const bool distressCall = type == SpaceShipType::Arche && !player.IsSOSYellowViewed && !_record->IsUsed;
+    if (distressCall) {
         player.IsSOSYellowViewed = true;
         manager->UnlockAchievement(AchievementType::FoundArcheSpaceShip);
     }
     Arrange();
+    if (!distressCall) return;
+    story_templates::Open(story_templates::SOSYellow);
+    for (auto* button : {ui.ButtonTakeOver.Get(), ui.ButtonShowCargo.Get()})
+        if (button) button->GetNode().SetActive(false);
 }
 
 void AbandonedSpaceShipView::UnloadView() {

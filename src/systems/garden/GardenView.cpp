@@ -13,6 +13,7 @@
 #include "galaxy/Star.h"
 #include "galaxy/map/GalaxyView.h"
 #include "screens/LanguageDictionary.h"
+#include "screens/StoryTemplates.h"
 #include "screens/hud/MainView.h"
 #include "screens/popup/Popup.h"
 #include "screens/sound/SoundReference.h"
@@ -24,6 +25,7 @@
 #include "systems/garden/RoundPortrait.h"
 #include "systems/landing/LandView.h"
 #include "systems/landing/Sceneries.h"
+#include "systems/orbit/ActionPanel.h"
 #include "systems/orbit/ShipPicture.h"
 
 using namespace engine;
@@ -123,7 +125,12 @@ void GardenView::Show() {
     }
     for (auto* portrait : {ui.AlienPortrait.Get(), ui.PlayerPortrait.Get()})
         if (portrait) portrait->GetNode().SetActive(false);
-    // The yellow goal's ending is not told yet: a garden there is a garden like any other.
+    // At the yellow goal, sleepers aboard wake to a new world.
+    const Star* star = player.CurrentStar();
+    if (star && star->IsYellowObjective && player.HasResource(ResourceType::Human)) {
+        story_templates::Open(story_templates::YellowEnding);
+        return;
+    }
     if (!knownRace || !player.HasAlienOfRace(race) || !_planetInfo->IsAlienObjective) {
         FillOxygenAndPlayGardenMusic();
         return;
@@ -134,10 +141,11 @@ void GardenView::Show() {
         if (ResourceItem* passenger = player.GetAlienOfRace(race)) passenger->Destroy();
         return;
     }
-    // The second homecoming reveals the citadel, whose scene is not told yet. What it changes is kept: the goal is
-    // known, this people's escort ends here and it asks for no other, and its passenger stays aboard. The panel
-    // stays to hand, so that the player goes on; the next arrival on this planet is a homecoming like the first.
+    // The second homecoming: the passenger will not get off, and shows the way to the citadel instead. This
+    // people's escort ends here and it asks for no other.
     _wasShowing = false;
+    actions::SetShown(ui.PanelButtons.Get(), false);
+    story_templates::Open(story_templates::ShowCitadelOrange);
     player.IsShowCitadelOrangeViewed = true;
     if (GalaxyView::Instance && GalaxyView::Instance->HasAlienObjective(race))
         GalaxyView::Instance->RemoveAlienObjective(race);

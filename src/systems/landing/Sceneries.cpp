@@ -1,6 +1,5 @@
 #include "systems/landing/Sceneries.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/ResourceReferenceTemplate.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shape.h"
 #include "galaxy/PlanetTexture.h"
+#include "screens/helpers/CoverFit.h"
 
 using namespace engine;
 
@@ -52,24 +52,6 @@ void Fallback(Node& root, Color light) {
 }
 
 } // namespace
-
-void CoverFit::OnLateFrame() {
-    auto* image = Get<Image>();
-    if (!image || !image->texture || image->texture->Width() <= 0 || image->texture->Height() <= 0) return;
-    const Rect box = image->GetRect();
-    if (box.w <= 0 || box.h <= 0) return;
-    const float boxShape = box.w / box.h;
-    const float pictureShape =
-        static_cast<float>(image->texture->Width()) / static_cast<float>(image->texture->Height());
-    if (boxShape >= pictureShape) {
-        // Wider than the picture: its top and bottom are cropped, the ground kept whole.
-        const float h = pictureShape / boxShape;
-        image->uv = Rect{0, 1 - h, 1, h};
-    } else {
-        const float w = boxShape / pictureShape;
-        image->uv = Rect{(1 - w) / 2, 0, w, 1};
-    }
-}
 
 namespace sceneries {
 

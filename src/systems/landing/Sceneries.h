@@ -18,10 +18,3 @@ void SetShown(engine::Ref<engine::Node>& shown, engine::Node* layer, const Surfa
               bool keepAsLeft);
 
 } // namespace sceneries
-
-/// Crops its picture to the shape of its box, so that a full-screen picture covers any window from 4:3 to 21:9
-/// without stretching; the crop keeps the bottom, where the ground is.
-class CoverFit final : public engine::Component {
-protected:
-    void OnLateFrame() override;
-};

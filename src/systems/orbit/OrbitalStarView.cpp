@@ -2,6 +2,7 @@
 // the ship's fall through the wormhole.
 
 #include "systems/orbit/OrbitalStarView.h"
+#include "systems/orbit/OrbitalView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "galaxy/Star.h"
 #include "galaxy/map/GalaxyView.h"
 #include "screens/LanguageDictionary.h"
+#include "screens/StoryTemplates.h"
 #include "screens/hud/MainView.h"
 #include "screens/kit/Kit.h"
 #include "screens/popup/PopupConfirm.h"
@@ -144,11 +146,10 @@ void OrbitalViewStar::ApplyDeathSeed() {
         if (rules) rules->UnlockAchievement(a);
     });
     if (GalaxyView::Instance) GalaxyView::Instance->ShowStarSprite(*star);
-    // The blue goal's ending comes with the endings; until then its star ends as any other, on its black hole.
-    Collapse();
+    Collapse(star->IsBlueObjective);
 }
 
-Routine OrbitalViewStar::Collapse() {
+Routine OrbitalViewStar::Collapse(bool registry) {
     collapsing_ = true;
     auto* sphere = ui.Star.Get();
     auto* halo = ui.Halo.Get();
@@ -191,7 +192,13 @@ Routine OrbitalViewStar::Collapse() {
     }
     if (flash) flash->GetNode().SetActive(false);
     co_await Seconds{0.4};
-    EnterBlackHole();
+    // The Registry's star falls in with the estate: the blue ending, in place of the black hole's orbit.
+    if (registry) {
+        collapsing_ = false;
+        story_templates::Open(story_templates::BlueEnding);
+    } else {
+        EnterBlackHole();
+    }
 }
 
 void OrbitalViewStar::EnterBlackHole() {
@@ -228,11 +235,26 @@ void OrbitalViewBlackHole::EnterBlackHole() {
     player.SpaceShip->LoseResource(ResourceType::Vexil, 1);
     manager->UnlockAchievement(AchievementType::TravelThroughWormhole);
     ++player.CountWormholeJumps;
-    // The red ending's road through the green goal comes with the endings: until then every wormhole leads to
-    // the black holes.
-    manager->IsInBlackHoleMode = true;
+    // Once the will is read, the wormhole at JA's star leads home; every other leads to the black holes.
+    const Star* star = player.CurrentStar();
+    homeward_ = star && star->IsGreenObjective && player.IsLegacyRedViewed;
+    if (!homeward_) manager->IsInBlackHoleMode = true;
     HidePanel();
     FallIn();
+}
+
+void OrbitalViewBlackHole::ArriveHome() {
+    auto* manager = Manager();
+    auto* view = View::Instance.Get();
+    if (!manager || !view || !view->OrbitalScreen || !OrbitalView::Instance) return;
+    manager->Player.IsRedEnding = true;
+    // The ending waits, cloned, for the orbit of Earth to be up before it comes over it.
+    ViewConfiguration* ending = story_templates::Open(story_templates::RedEnding, false);
+    OrbitalView::Instance->ActivateSubScreen(SpatialObjectType::TerrestrialPlanet);
+    Ref<ViewConfiguration> scene = ending;
+    view->OrbitalScreen->ChangeView(Action<>(*view, [scene] {
+        if (auto* ending = scene.Get()) ending->ChangeView();
+    }));
 }
 
 Routine OrbitalViewBlackHole::FallIn() {
@@ -270,7 +292,10 @@ Routine OrbitalViewBlackHole::FallIn() {
     }
     co_await Seconds{0.3};
     falling_ = false;
-    if (View::Instance && View::Instance->GalaxyScreen) View::Instance->GalaxyScreen->ChangeView();
+    if (homeward_)
+        ArriveHome();
+    else if (View::Instance && View::Instance->GalaxyScreen)
+        View::Instance->GalaxyScreen->ChangeView();
 }
 
 void EnterStarOrbit(bool blackHole) {

@@ -60,7 +60,8 @@ public:
     void ShowPopupProbe();
     void ShowPopupGeoScan();
     void PlantDeathSeed();
-    /// The confirmation: the star dies, and its collapse plays before the black hole's orbit screen comes.
+    /// The confirmation: the star dies, and its collapse plays before the black hole's orbit screen comes (at the
+    /// blue goal, the blue ending).
     void ApplyDeathSeed();
     [[nodiscard]] bool IsCollapsing() const { return collapsing_; }
 
@@ -68,7 +69,7 @@ protected:
     void OnEnable() override { Instance = this; }
 
 private:
-    engine::Routine Collapse();
+    engine::Routine Collapse(bool registry);
     void EnterBlackHole();
     bool collapsing_ = false;
 };
@@ -94,7 +95,11 @@ protected:
 
 private:
     engine::Routine FallIn();
+    /// Out of the wormhole over Earth, with the red ending to come over it.
+    void ArriveHome();
     bool falling_ = false;
+    /// This fall leads home rather than to the black holes.
+    bool homeward_ = false;
     float turn_ = 0;
     // Where the ship was before it fell, to put it back when the player left before the fall was over.
     glm::vec2 shipHome_{0}, shipSize_{0};

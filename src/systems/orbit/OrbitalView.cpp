@@ -8,9 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "galaxy/PlanetInfo.h"
+#include "galaxy/PlanetTexture.h"
 #include "galaxy/Star.h"
 #include "screens/LanguageDictionary.h"
 #include "screens/popup/Popup.h"
+#include "screens/view/ColorCorrectionEffect.h"
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
 #include "systems/PopupSpatialObject.h"
@@ -61,6 +63,10 @@ void OrbitalPlanetView::LoadView() {
     // Called for the sub-screen that the change made active; the others are asleep.
     if (!GetNode().ActiveInTree()) return;
     auto* manager = Manager();
+    if (manager && manager->Player.IsRedEnding && Family() == PlanetType::Rocky) {
+        DressAsEarth();
+        return;
+    }
     PlanetInfo* planet = SelectedPlanet();
     const Star* star = manager ? manager->Player.CurrentStar() : nullptr;
     if (!planet || !star) return;
@@ -83,6 +89,23 @@ void OrbitalPlanetView::LoadView() {
     if (auto* orbital = OrbitalView::Instance.Get(); orbital && orbital->ui.SpaceShip)
         ship::Show(*orbital->ui.SpaceShip);
     LoadOwn(*planet);
+}
+
+void OrbitalPlanetView::DressAsEarth() {
+    HidePanel();
+    const PlanetTexture* looks = PlanetTexture::Instance.Get();
+    auto* model = Model();
+    if (!looks || !model) return;
+    const RenderingPlanet3D& earth = looks->RenderingEarth.InSolarSystem.Path.empty()
+                                         ? looks->GetRendering(PlanetType::Garden, 0)
+                                         : looks->RenderingEarth;
+    // Home, upright and in plain daylight: no star's tint on it or on the screen.
+    model->DressWithLook(earth, {.family = PlanetType::Garden, .frontLight = Color{1, 1, 1, 1}, .clouds = true}, 0.2F);
+    if (auto* view = View::Instance.Get())
+        for (auto& effect : {view->CameraGUIFxColorCorrection, view->CameraOrbitalFxColorCorrection})
+            if (effect) effect->SetEnabled(false);
+    if (auto* orbital = OrbitalView::Instance.Get(); orbital && orbital->ui.SpaceShip)
+        ship::Show(*orbital->ui.SpaceShip);
 }
 
 void OrbitalPlanetView::UnloadView() {

@@ -66,6 +66,10 @@ public:
     /// The colour of the system's star light, which lights the planet's day side.
     [[nodiscard]] static engine::Color StarLight();
 
+    /// The orbit of Earth at the end of the road home: the home planet in place of the one selected, and no
+    /// actions.
+    void DressAsEarth();
+
 protected:
     /// The family of looks the sub-screen dresses the model with.
     [[nodiscard]] virtual PlanetType Family() const = 0;

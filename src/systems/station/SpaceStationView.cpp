@@ -12,6 +12,7 @@
 #include "galaxy/SpatialObjectInfo.h"
 #include "galaxy/Star.h"
 #include "screens/LanguageDictionary.h"
+#include "screens/StoryTemplates.h"
 #include "screens/sound/SoundReference.h"
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
@@ -104,8 +105,16 @@ void SpaceStationView::DeliverRessource() {
         break;
     }
     if (*GaugeKey(gauge)) results.push_back({"heal", GaugeKey(gauge), "100", ""});
-    // The red legacy's scene at its station comes with the story scenes. The tutorial shows no results.
-    if (manager->Player.IsPlayingTutorial || !AdventureView::Instance) return;
+    auto& player = manager->Player;
+    // The big station's keeper reads the will once, to the first who refills there.
+    if (station && station->Type == SpatialObjectType::SpaceStationLegacy && !player.IsLegacyRedViewed &&
+        !player.IsLegacyRedTalking) {
+        player.IsLegacyRedTalking = true;
+        story_templates::Open(story_templates::LegacyRed);
+        return;
+    }
+    // The tutorial shows no results.
+    if (player.IsPlayingTutorial || !AdventureView::Instance) return;
     // Nothing to run afterwards: the player stays docked.
     AdventureView::Instance->ShowResultValues(std::move(results), Action<>(*this, [] {}));
 }
