@@ -141,6 +141,17 @@ TEST(Tutorial, ATutorialChosenAgainAfterTheMenuPlaysFromItsStart) {
     EXPECT_NO_ERRORS(road);
 }
 
+// The broken reactor's panel offers to take it apart as well as to mend it: in the tutorial only mending is open,
+// and the way out of the panel, since a reactor taken apart would leave the first hop for ever out of reach.
+TEST(Tutorial, TheReactorCanBeMendedButNotTakenApart) {
+    TutorialGame tutorial(7);
+    ASSERT_TRUE(tutorial.PlayUntil(6));
+    Road& road = tutorial.Game();
+    ASSERT_TRUE(road.WaitForControl("OnRepairClick", 3));
+    EXPECT_TRUE(road.CanTap("Hide"));
+    EXPECT_FALSE(road.CanTap("ShowPopupConfirmScavangeTechnolgy"));
+}
+
 // A continued run is never a tutorial, whatever flag the menu hands on.
 TEST(Tutorial, AContinuedRunIsNeverATutorial) {
     Road road(7);

@@ -72,15 +72,17 @@ std::vector<TutorialStep> TutorialSteps() {
     steps.push_back(ChangeView(Press("OpenShip", SpaceShipButton(), kFromLeft)));
     // The ship: the reactor mended, a gauge fed.
     steps.push_back(Press("TapReactor", {}, kFromAbove)); // fitted to the reactor's slot
+    // Its panel would also take it apart, for good: only the repair and the way out are open.
     steps.push_back(PressThrough("Repair", TechnologyPopupButton("OnRepairClick"), {reactor},
-                                 {TechnologyPopup(), reactor}, kFromLeft));
+                                 {TechnologyPopupButton("Hide"), reactor}, kFromLeft));
     steps.push_back(Press("Repaired", MessageClose(), kFromAbove));
     steps.push_back(Read("FuelGauge", FeedSlot("Fuel"), kFromBelow));
     TutorialStep feed = Wait("Feed", {}, kFromLeft); // fitted to the first stack
     feed.ShowPopupTutorial = true;
     feed.Target2 = FeedSlot("Fuel");
     feed.RotationArrow2 = kFromBelow;
-    feed.InteractiveObjects = {{}};
+    // The stack, fitted later, and the gauge's feed slot, which is only where it goes.
+    feed.InteractiveObjects = {{}, FeedSlot("Fuel")};
     steps.push_back(std::move(feed));
     steps.push_back(Read("RestFlewBack"));
     steps.push_back(Read("Oxygen", {}, kFromAbove)); // fitted to the second stack
