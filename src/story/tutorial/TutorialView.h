@@ -17,7 +17,8 @@ class TutorialArrow;
 /// (with a button to go on when that is what the step waits for) or in the tooltip beside what to press, points
 /// one or two arrows at controls, unlocks the few controls the player may use, and waits for one of them to be
 /// used. Everything else in the scene stays locked meanwhile, except the pause panel. A fixed script keyed by step
-/// number prepares the run and the screens along the way (TutorialScript.cpp).
+/// number prepares the run and the screens along the way (TutorialScript.cpp); every frame the step's objects are
+/// found again and its lines placed (TutorialFollow.cpp).
 ///
 /// Other screens reach it through `TutorialLink`: the feeding of a gauge, the build list, the map's scroll.
 /// It lies over every screen and popup and under the fader, and stands aside while the pause panel is open.
