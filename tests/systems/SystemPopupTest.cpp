@@ -2,24 +2,22 @@
 
 #include "LogCapture.h"
 #include "core/ResourceReferenceSprite.h"
+#include "core/ResourceReferenceTemplate.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/RenderingReference.h"
+#include "screens/StoryTemplates.h"
+#include "screens/view/View.h"
+#include "screens/view/ViewConfiguration.h"
 #include "story/AlienRaceIndicator.h"
 #include "systems/PopupSpatialObject.h"
 #include "systems/SpatialObject.h"
 #include "systems/SystemFixture.h"
 
 using enum SpatialObjectType;
-
-namespace {
-bool Logged(const LogCapture& log, const std::string& part) {
-    return std::ranges::any_of(log.infos,
-                               [&](const std::string& line) { return line.find(part) != std::string::npos; });
-}
-} // namespace
 
 TEST(SystemPopup, AnOccupiedPlanetLooksLikeAnyUntilTheEnemyIsKnown) {
     SystemFixture f;
@@ -111,24 +109,33 @@ TEST(SystemPopup, AnOrbitThatEndsTheRunEntersNoGoalOrDerelict) {
         const char* what;
         SpatialObjectType body;
         bool green, orange;
-        const char* entered;
+        const char* screen;
     };
-    // The boarding screen is not in this scene: a bare screen of its name stands in, entered or not.
-    for (const auto& c : std::vector<Case>{{"a derelict", AbandonedSpaceShip, false, false, nullptr},
-                                           {"the green goal's station", JAStation, true, false, "Green ending"},
-                                           {"the citadel", SpaceStationLegacy, false, true, "Citadel screen"}}) {
+    // The boarding screen, the citadel and the green ending are not in this scene: bare screens of their names
+    // stand in, entered or not.
+    for (const auto& c : std::vector<Case>{{"a derelict", AbandonedSpaceShip, false, false, "AbandonedSpaceShipView"},
+                                           {"the green goal's station", JAStation, true, false, "GreenEndingView"},
+                                           {"the citadel", SpaceStationLegacy, false, true, "CitadelView"}}) {
         for (bool runEnds : {false, true}) {
             SystemFixture f;
             auto& star = f.MakeStar(SolarSystemType::YellowDwarf, {c.body});
             star.IsGreenObjective = c.green;
             star.IsOrangeObjective = c.orange;
             f.Open();
-            auto& boarding = engine::World::Current().SceneRoot().AddChild("AbandonedSpaceShipView");
-            auto& boardingScreen = boarding.Add<ViewConfiguration>();
-            boardingScreen.ScreenTransitions.emplace_back();
-            View::Instance->AbandonedSpaceShipScreen = boardingScreen;
+            const auto standIn = [](engine::Node& parent, const char* name) -> engine::Node& {
+                auto& screen = parent.AddChild(name);
+                screen.Add<ViewConfiguration>().ScreenTransitions.emplace_back();
+                return screen;
+            };
+            auto& root = engine::World::Current().SceneRoot();
+            View::Instance->AbandonedSpaceShipScreen =
+                *standIn(root, "AbandonedSpaceShipView").Get<ViewConfiguration>();
+            View::Instance->CitadelScreen = *standIn(root, "CitadelView").Get<ViewConfiguration>();
+            ObjectTemplates::Register(story_templates::GreenEnding, [standIn](engine::Node& parent) -> engine::Node& {
+                return standIn(parent, "GreenEndingView");
+            });
+            if (!View::Instance->Endings) View::Instance->Endings = root.AddChild("Endings");
             if (runEnds) f.player().Oxygen = 1;
-            LogCapture log;
             f.Tap("Body 1");
             f.Tap("OrbitToSpatialObject");
             if (runEnds) {
@@ -137,9 +144,8 @@ TEST(SystemPopup, AnOrbitThatEndsTheRunEntersNoGoalOrDerelict) {
                 f.manager->OkPopupLastChance();
                 ASSERT_EQ(f.player().GameOver, GameOverType::OutOfOxygen) << c.what;
             }
-            const bool entered =
-                c.entered ? Logged(log, c.entered) : View::Instance->CurrentViewConfiguration.Get() == &boardingScreen;
-            EXPECT_EQ(entered, !runEnds) << c.what << (runEnds ? ", run ended" : "");
+            const auto* current = View::Instance->CurrentView.Get();
+            EXPECT_EQ(current && current->Name() == c.screen, !runEnds) << c.what << (runEnds ? ", run ended" : "");
             EXPECT_EQ(f.manager->ShowGameOver(), runEnds) << c.what << ": the end of the run is shown here";
             EXPECT_EQ(f.player().IndexOrbitSpatialObject, 1) << c.what;
         }

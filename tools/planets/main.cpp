@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path root = argv[1];
     std::vector<planets::Bake> bakes;
-    for (auto* group :
-         {planets::RockyLooks, planets::GasLooks, planets::GardenLooks, planets::EarthLook, planets::StarSurfaces, planets::Rings}) {
+    for (auto* group : {planets::RockyLooks, planets::GasLooks, planets::GardenLooks, planets::EarthLook,
+                        planets::StarSurfaces, planets::Rings}) {
         auto more = group();
         std::move(more.begin(), more.end(), std::back_inserter(bakes));
     }

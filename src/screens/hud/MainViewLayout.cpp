@@ -261,8 +261,9 @@ void PausePanel(Node& canvas, MainView& view, GameplayManager& manager) {
 }
 
 void UnlockNotice(Node& canvas, View& registry) {
+    // At the top: the scenes that unlock ships talk in the lower third.
     auto& rect = kit::PanelBox(canvas, "UnlockedShipIndicator");
-    rect.Pin(Anchor::Bottom, {0, -40}, {520, 120});
+    rect.Pin(Anchor::Top, {0, 40}, {520, 120});
     auto& notice = rect.Add<UnlockedShipIndicator>();
     auto& picture = ui::Child(rect.GetNode(), "Ship");
     picture.Pin(Anchor::Left, {24, 0}, {140, 90});

@@ -3,13 +3,10 @@
 // visit.
 
 #include <array>
-#include <cmath>
-#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "screens/helpers/CoverFit.h"
 #include "screens/kit/Kit.h"
@@ -29,8 +26,8 @@ constexpr std::array<glm::vec2, 4> kSeats{{{555.0F / 1920, 450.0F / 1080},
                                            {1095.0F / 1920, 390.0F / 1080},
                                            {1365.0F / 1920, 450.0F / 1080}}};
 constexpr glm::vec2 kPilotSeat{1565.0F / 1920, 640.0F / 1080};
-// A little inside the seat's brass ring at the canvas's height.
-constexpr float kBadge = 100;
+// Inside the seat's round place at the canvas's height.
+constexpr float kBadge = 88;
 
 Image& Hall(Node& screen) {
     auto& rect = ui::Child(screen, "Hall");
@@ -41,28 +38,14 @@ Image& Hall(Node& screen) {
     return image;
 }
 
-/// A round plate on a seat, with the face of its people inside.
+/// A face on a seat's round place, where the hall's picture leaves room for it.
 Image& Badge(Node& screen, Image& hall, const std::string& name, glm::vec2 seat) {
     auto& rect = ui::Child(screen, name);
     rect.SetSize({kBadge, kBadge});
     auto& place = rect.Add<OnPicture>();
     place.picture = hall;
     place.point = seat;
-    auto& plate = ui::Child(rect.GetNode(), "Plate");
-    plate.Stretch();
-    auto& ring = plate.Add<Shape>();
-    ring.raycastTarget = false;
-    ring.AddRoundedRect(kBadge / 2, theme::PanelFill.WithAlpha(0.92F), 12);
-    std::vector<ShapePoint> edge;
-    constexpr int kSides = 48;
-    for (int k = 0; k < kSides; ++k) {
-        const float a = 6.2831853F * static_cast<float>(k) / kSides;
-        edge.push_back({{0.5F, 0.5F}, {(kBadge / 2 - 2) * std::cos(a), (kBadge / 2 - 2) * std::sin(a)}});
-    }
-    ring.AddStroke(edge, 3, Color::Hex("#FF9446"), true);
-    auto& face = ui::Child(rect.GetNode(), "Face");
-    face.Stretch(Insets::All(14));
-    auto& image = face.Add<Image>();
+    auto& image = rect.Add<Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
     rect.GetNode().SetActive(false);
@@ -73,18 +56,17 @@ Node& PilotBadge(Node& screen, Image& hall) {
     Image& face = Badge(screen, hall, "PlayerSlot", kPilotSeat);
     face.texture = Texture::Load("Texture/Icons/SpaceShip.png");
     face.color = theme::Amber;
-    // The face is the badge's child: the badge is what shows and hides.
-    return *face.GetNode().Parent();
+    return face.GetNode();
 }
 
 void Heading(Node& screen, CitadelView& view) {
     auto& title = kit::Label(screen, "Title", "citadelTitle", theme::HeadingSize + 6, kit::Face::Title, theme::Ink);
-    title.Box().Pin(Anchor::TopLeft, {64, 48}, {640, 44});
+    title.Box().Pin(Anchor::BottomLeft, {64, -84}, {640, 44});
     auto style = title.Style();
     style.capitals = true;
     title.SetStyle(style);
     auto& seats = kit::Caption(screen, "Seats", "", theme::ReadingSize, kit::Face::Reading, theme::QuietInk);
-    seats.Box().Pin(Anchor::TopLeft, {66, 98}, {640, 30});
+    seats.Box().Pin(Anchor::BottomLeft, {66, -46}, {640, 30});
     view.ui.Seats = seats;
 }
 

@@ -26,8 +26,10 @@ using namespace engine;
 
 namespace {
 
-// Over the map and the screens about a body, under the fader and the shared popups.
+// Over the map and the screens about a body, under the fader and the shared popups; a stage over a screen of the
+// main canvas lies over that canvas, and has nothing but its boxes to hide when the fader comes.
 constexpr int kCanvasDepth = 8;
+constexpr int kOverMainCanvasDepth = 11;
 constexpr glm::vec2 kBoxSize{660, 236};
 constexpr float kBoxMargin = 56;
 constexpr double kShow = 0.3, kLineIn = 0.25, kHide = 0.22, kSwap = 0.45, kBeatIn = 0.9;
@@ -261,7 +263,7 @@ Stage Build(Node& parent, const StageOptions& options) {
     stage.Root = &root;
     auto& camera = root.Add<Camera>();
     camera.mode = Camera::Mode::Canvas;
-    camera.depth = kCanvasDepth;
+    camera.depth = options.OverPreviousScreen ? kOverMainCanvasDepth : kCanvasDepth;
     auto& configuration = root.Add<ViewConfiguration>();
     ScreenTransition record;
     record.ShowBackground = false;
@@ -309,7 +311,7 @@ Stage Build(Node& parent, const StageOptions& options) {
     }
     if (options.Skip) {
         stage.Skip = &kit::Button(node, "SkipDialog", "skipDialog", {});
-        stage.Skip->GetNode().Get<RectTransform>()->Pin(Anchor::TopRight, {-40, 36}, {300, theme::ButtonHeight});
+        stage.Skip->GetNode().Get<RectTransform>()->Pin(Anchor::TopRight, {-40, 36}, {380, theme::ButtonHeight});
     }
 
     auto& talk = node.Add<Animator>();

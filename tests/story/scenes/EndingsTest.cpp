@@ -46,10 +46,13 @@ void EnterHall(BodyGame& game) {
     game->Wait(1.5);
 }
 
-/// The ending's talk, then the road to the game-over screen, which must come within a while.
-void TalkToTheEnd(BodyGame& game, const std::string& scene) {
+/// The ending's talk, each line of its file in turn, then the road to the game-over screen, which must come
+/// within a while.
+void TalkToTheEnd(BodyGame& game, const std::string& scene, const std::string& file) {
     ASSERT_TRUE(WaitForScreen(*game, scene)) << game.Screen();
-    EXPECT_GT(TalkThrough(*game, scene).size(), 5U);
+    game->Wait(2.5);
+    game.Shot(scene);
+    EXPECT_EQ(TalkThrough(*game, scene), Lines(file));
     ASSERT_TRUE(WaitForScreen(*game, "GameOverView", 12)) << game.Screen();
     game->Wait(1);
 }
@@ -73,7 +76,7 @@ TEST(Endings, BlueTheRegistrysStarCollapsedLeavesByTheJumpScreen) {
     BodyGame::star().IsBlueObjective = true;
     CarryVexil(2);
     PlantDeathSeed(game);
-    TalkToTheEnd(game, "BlueEndingView");
+    TalkToTheEnd(game, "BlueEndingView", "starKing");
     ExpectEnded(game, GameOverType::BlueEnding, "starKingTitle", SpaceShipType::Ennemi, 40000);
 }
 
@@ -83,7 +86,7 @@ TEST(Endings, GreenAtJasStationLeavesByTheJumpScreen) {
     BodyGame::star().AddSpatialObjectInfo(std::make_unique<JAStationInfo>());
     const auto body = static_cast<int>(BodyGame::star().ListSpatialObjectInfos.size()) - 1;
     game.Orbit(body);
-    TalkToTheEnd(game, "GreenEndingView");
+    TalkToTheEnd(game, "GreenEndingView", "questBegins");
     ExpectEnded(game, GameOverType::GreenEnding, "questBeginsTitle", SpaceShipType::Fleche, 20000);
 }
 
@@ -98,8 +101,9 @@ TEST(Endings, RedThroughTheWormholeAtJasStarOnceTheWillIsReadPlaysOverEarth) {
     game->Tap("EnterBlackHole");
     ASSERT_TRUE(WaitForScreen(*game, "RedEndingView"));
     EXPECT_TRUE(View::Instance->OrbitalRockyView->ActiveInTree()) << "the talk lies over the orbit of Earth";
+    game->Wait(2);
     game.Shot("RedEndingOverEarth");
-    TalkToTheEnd(game, "RedEndingView");
+    TalkToTheEnd(game, "RedEndingView", "backHome");
     ExpectEnded(game, GameOverType::RedEnding, "backHomeTitle", SpaceShipType::Superfusee, 60000);
 }
 
@@ -110,7 +114,7 @@ TEST(Endings, YellowLandingAtTheYellowStarWithSleepersAboard) {
     const int sleepers = Tons(R::Human);
     ASSERT_GT(sleepers, 0);
     LandOnGarden(game);
-    TalkToTheEnd(game, "YellowEndingView");
+    TalkToTheEnd(game, "YellowEndingView", "newEarth");
     game->Wait(3); // the log counts up
     ExpectEnded(game, GameOverType::YellowEnding, "savior", SpaceShipType::Sphere, 50000 + 1000 * sleepers);
     EXPECT_EQ(game.Text("HumansSaved"), std::to_string(sleepers));
@@ -150,6 +154,6 @@ TEST(Endings, OrangeTheFourthPeopleSeatedInTheCitadel) {
     player.AlienRacesInCitadel.push_back(2);
     Passenger(3);
     EnterHall(game);
-    TalkToTheEnd(game, "OrangeEndingView");
+    TalkToTheEnd(game, "OrangeEndingView", "alienAlliance");
     ExpectEnded(game, GameOverType::OrangeEnding, "alienAllianceTitle", SpaceShipType::Samus, 50000);
 }

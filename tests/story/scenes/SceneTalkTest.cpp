@@ -3,8 +3,8 @@
 #include "SceneGame.h"
 #include "story/scenes/StoryScenes.h"
 
-// The talk of every scene and ending, tapped through: each line of its file once, in order, on its speaker's side,
-// however fast the taps come.
+// The talk of every story scene, tapped through: each line of its file once, in order, on its speaker's side,
+// however fast the taps come. The endings' talks are played from their deeds with the endings.
 
 namespace {
 using namespace scene_game;
@@ -23,16 +23,11 @@ const std::vector<Scene> kScenes = {
     {t::SOSYellow, "SOSYellowView", "SOS"},
     {t::ShowCitadelOrange, "ShowCitadelOrange", "showCitadel"},
     {t::AlienLeavesOrange, "OrangeAlienLeavesView", "alienLeaves"},
-    {t::BlueEnding, "BlueEndingView", "starKing"},
-    {t::GreenEnding, "GreenEndingView", "questBegins"},
-    {t::RedEnding, "RedEndingView", "backHome"},
-    {t::YellowEnding, "YellowEndingView", "newEarth"},
-    {t::OrangeEnding, "OrangeEndingView", "alienAlliance"},
 };
 
 } // namespace
 
-TEST(SceneTalk, EveryLineOfEverySceneShowsOnceInOrderOnItsSpeakersSide) {
+TEST(SceneTalk, EveryLineOfEveryStorySceneShowsOnceInOrderOnItsSpeakersSide) {
     for (const auto& scene : kScenes) {
         SCOPED_TRACE(scene.screen);
         BodyGame game;

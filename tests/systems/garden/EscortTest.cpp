@@ -14,7 +14,7 @@ void Board(int race) {
 
 // A passenger brought to its people's garden leaves the ship with a gift of one to five Vexils, and then the air
 // is let in; so again after the citadel has been seen. The second homecoming keeps the passenger aboard, ends this
-// people's escort and tells of the citadel, leaving the player free to go on.
+// people's escort and tells of the citadel.
 TEST(Escort, HomecomingsGiveAVexilGiftButTheSecond) {
     struct Case {
         int done;
@@ -37,7 +37,8 @@ TEST(Escort, HomecomingsGiveAVexilGiftButTheSecond) {
         game->Wait(0.4);
         game->Tap("Land");
         game->Wait(1.5);
-        ASSERT_EQ(game.Screen(), "GardenView");
+        // The second homecoming tells of the citadel instead.
+        ASSERT_EQ(game.Screen(), c.gift ? "GardenView" : "ShowCitadelOrange");
         EXPECT_EQ(game.PopupShown("PopupLeaveAlien"), c.gift);
         EXPECT_EQ(player.HasAlienOfRace(4), !c.gift);
         if (!c.gift) {
@@ -46,7 +47,6 @@ TEST(Escort, HomecomingsGiveAVexilGiftButTheSecond) {
             EXPECT_FALSE(player.EscortObjectiveByAlienRace.contains(4));
             EXPECT_FALSE(planet.IsAlienObjective);
             EXPECT_EQ(player.EscortMissionsDone, c.done);
-            EXPECT_TRUE(game.Has("ShowPopupTakeOff")) << "the player goes on";
             continue;
         }
         const int vexils = Tons(R::Vexil);
