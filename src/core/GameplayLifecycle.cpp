@@ -8,6 +8,7 @@
 #include "core/Constant.h"
 #include "core/GameplayManager.h"
 #include "core/ResourceReferenceTemplate.h"
+#include "core/TutorialLink.h"
 #include "core/catalogue/Data.h"
 #include "core/save/EmbryoManager.h"
 #include "core/save/SaveManager.h"
@@ -221,9 +222,13 @@ void GameplayManager::BackToMainMenu() {
     View::Instance->PopupConfirm->Show(question, Action<>(*this, [this] { BackToMainMenuImmediate(); }));
 }
 
-void GameplayManager::BackToMainMenuImmediate() { World::Current().LoadScene(Constant::MAIN_MENU_SCENE); }
+void GameplayManager::BackToMainMenuImmediate() { ShowMainMenu(); }
 
-void GameplayManager::ShowMainMenu() { World::Current().LoadScene(Constant::MAIN_MENU_SCENE); }
+void GameplayManager::ShowMainMenu() {
+    // A tutorial left for the menu is over: the menu's next run is a tutorial only when asked for again.
+    Player.IsPlayingTutorial = false;
+    World::Current().LoadScene(Constant::MAIN_MENU_SCENE);
+}
 
 void GameplayManager::QuitGame() { Application::Current().Quit(); }
 
@@ -278,6 +283,7 @@ engine::Routine GameplayManager::RefreshLanguage() {
     LanguageDictionary::SetCurrentLanguage(Parameters.Language);
     if (LanguageDictionary::Instance) co_await LanguageDictionary::Instance->RefreshDictionary();
     for (auto* root : AllRoots()) RefreshBelow(*root);
+    if (Player.IsPlayingTutorial && TutorialLink::Current) TutorialLink::Current->ReadText();
     ChangeFont();
     co_await engine::NextFrame{};
 }

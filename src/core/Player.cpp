@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameplayManager.h"
+#include "core/TutorialLink.h"
 #include "core/catalogue/Data.h"
 #include "engine/Log.h"
 #include "ship/ShipLoadout.h"
@@ -53,6 +54,11 @@ ShipRecord Player::SpaceShipRecord() const {
 void Player::ComputeBonus() {
     if (!SpaceShip) return;
     SpaceShip->ComputeBonus();
+    TakeRanges();
+}
+
+void Player::TakeRanges() {
+    if (!SpaceShip) return;
     TelescopeRange = SpaceShip->Ranges.TelescopeRange;
     SpaceFolderRange = SpaceShip->Ranges.SpaceFolderRange;
     InterplanetaryRange = SpaceShip->Ranges.InterplanetaryRange;
@@ -93,6 +99,7 @@ void Player::Init() {
     if (!IsLoadingGame) SetUpNewRun();
     ComputeBonus();
     if (Manager) Manager->SetGaugeValues(Fuel, Oxygen, Hull);
+    if (IsPlayingTutorial && TutorialLink::Current) TutorialLink::Current->LoadView();
 }
 
 TechnologyType Player::GetTechnologyType(const std::string& name) const {

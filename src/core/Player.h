@@ -115,6 +115,8 @@ public:
     [[nodiscard]] ShipRecord SpaceShipRecord() const;
     /// Recomputes the ship's bonuses and takes its ranges and drill capacity.
     void ComputeBonus();
+    /// Takes the ship's ranges and drill capacity as its bonuses last left them.
+    void TakeRanges();
     /// A new run: the ship of `ChosenSpaceShipType` with its starting loadout, the first known technologies and the
     /// artifacts still to find. The tutorial's hold starts with 20 t each of Hydrogen, Oxygen and Iron.
     void SetUpNewRun();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
+#include "core/GameplayManager.h"
+#include "ship/SpaceShip.h"
+#include "ship/TechnologyItem.h"
 
 // A run's galaxy is rebuilt from its seed alone, so each new run must take a seed of its own.
 TEST(RunStart, TheFirstRunTakesTheSeedAskedForAndEveryNewRunAFreshOne) {
@@ -22,4 +25,21 @@ TEST(RunStart, TheFirstRunTakesTheSeedAskedForAndEveryNewRunAFreshOne) {
     EXPECT_NE(second, first);
     EXPECT_EQ(game->Look()["run"]["CurrentStar"], 0);
     EXPECT_TRUE(game->Look()["errors"].empty());
+}
+
+// The map measures a jump by the player's ranges: the space folder lost or mended changes them at once, not at the
+// next load.
+TEST(RunStart, TheRangesFollowTheShipAsAPartBreaksAndIsMended) {
+    auto game = TestGame::OnMap(7);
+    Player& player = GameplayManager::Instance->Player;
+    const float reach = player.SpaceFolderRange;
+    ASSERT_GT(reach, 0);
+    TechnologyItem* folder = player.SpaceShip->GetTechnology(TechnologyType::SpaceFolder);
+    ASSERT_NE(folder, nullptr);
+    folder->SetOutOfService();
+    EXPECT_EQ(player.SpaceFolderRange, 0) << "a broken folder jumps nowhere";
+    player.SpaceShip->AddResource(ResourceType::Iron, 10);
+    player.SpaceShip->AddResource(ResourceType::Silicon, 10);
+    player.SpaceShip->RepareTechnology(*folder);
+    EXPECT_EQ(player.SpaceFolderRange, reach);
 }

@@ -83,7 +83,8 @@ TEST(RoadEndOfRun, ACocoonAboardSavesTheRunIntoANewShip) {
     Road road(7);
     road.QuickGame();
     ThePlayer().SpaceShip->AddResource(ResourceType::Cocoon, 1);
-    ThePlayer().SpaceShip->GetTechnologies().front()->SetOutOfService();
+    // The drill: a broken folder would keep the ship from the trip that runs it dry.
+    ThePlayer().SpaceShip->GetTechnology(TechnologyType::Drill)->SetOutOfService();
     EXPECT_TRUE(MainView::Instance->ui.WarningIcon->ActiveSelf()) << "the run hears its ship";
     road.Press("ShowSpaceShipView"); // the ship screen takes the old ship
     road.Wait(1);

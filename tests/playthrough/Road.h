@@ -57,6 +57,8 @@ public:
     /// Whether the game has quit.
     [[nodiscard]] bool Ended() const { return driver_->GameEnded(); }
     [[nodiscard]] const std::filesystem::path& Home() const { return home_; }
+    /// For taps and drags at a point rather than on a control by name.
+    [[nodiscard]] PlaytestDriver& Driver() { return *driver_; }
     [[nodiscard]] std::filesystem::path SaveFolder() const;
 
     /// From the splash through the title screen's quick game to the map, once its opening tour has played.

@@ -156,6 +156,7 @@ TEST(ShippedShips, TheTutorialCanRepairTheReactorAndBuildTheFolder) {
     ASSERT_NE(returned, nullptr) << "what the cryonics gives back lands in slot 3";
     EXPECT_EQ(returned->Type(), build[1].ResourceType);
     EXPECT_GE(returned->Tons, build[1].Quantity);
+    EXPECT_TRUE(ship->FindSlot(4)->IsEmpty()) << "nothing else comes back: the folder goes where Cryonics stood";
     TechnologyItem* folder =
         ship->CreateTechnologyItemWithResourceConsumption(T::SpaceFolder, *ship->GetConstructibleEmptySlot());
     ASSERT_NE(folder, nullptr);

@@ -2,10 +2,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/input/InputLock.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -111,9 +113,13 @@ void PointerRouter::Up(const PointerUp& e) {
     if (auto* press = Live<PointerPressHandler>(p.press)) {
         press->OnPointerUp(event);
         // A click needs the release over the same control, which must still be usable.
-        if (canvas::FindHandler<PointerPressHandler>(hit) == p.press.Get() && Usable(p.press.Get()) &&
-            Live<PointerPressHandler>(p.press))
-            press->OnClick(event);
+        const bool clicked = canvas::FindHandler<PointerPressHandler>(hit) == p.press.Get() && Usable(p.press.Get()) &&
+                             Live<PointerPressHandler>(p.press);
+        if (clicked) press->OnClick(event);
+        // What is picked up rather than pressed (a stack) acts on its release wherever it lands: a tap on it
+        // counts as its click.
+        const bool picked = !p.dragging && !dynamic_cast<Selectable*>(p.press.Get());
+        if (Component* control = p.press.Get(); control && (clicked || picked)) InputLock::ReportClick(*control);
     }
     // A finger that leaves the glass hovers over nothing; the mouse stays where it is.
     Hover(e.pointer, e.pointer >= 10 ? nullptr : canvas::Raycast(at));

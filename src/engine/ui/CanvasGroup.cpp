@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/input/InputLock.h"
+
 namespace engine {
 
 void CanvasGroup::BeginChildren(DrawContext& context) {
@@ -26,7 +28,8 @@ float CanvasGroup::AlphaAt(const Node& node) {
 bool CanvasGroup::InteractableAt(const Node& node) {
     bool result = true;
     ForEachGroup(node, [&](const CanvasGroup& g) { result = result && g.interactable; });
-    return result;
+    // A locked subtree is deaf as a group that is not interactable is.
+    return result && InputLock::Allows(node);
 }
 
 bool CanvasGroup::BlocksRaycastsAt(const Node& node) {

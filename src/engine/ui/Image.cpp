@@ -1,6 +1,9 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
 
 namespace engine {
 
@@ -13,6 +16,14 @@ void Image::AddQuad(DrawContext& context, const Rect& box, const Rect& uvBox, Co
     QuadCommand quad;
     quad.corners = {glm::vec3(box.x, box.y, 0), glm::vec3(box.x + box.w, box.y, 0),
                     glm::vec3(box.x + box.w, box.y + box.h, 0), glm::vec3(box.x, box.y + box.h, 0)};
+    if (angle != 0) {
+        const glm::vec2 centre = box.Center();
+        const float c = std::cos(glm::radians(angle)), s = std::sin(glm::radians(angle));
+        for (auto& corner : quad.corners) {
+            const glm::vec2 d = glm::vec2(corner) - centre;
+            corner = glm::vec3(centre + glm::vec2{c * d.x - s * d.y, s * d.x + c * d.y}, 0);
+        }
+    }
     quad.uv = {glm::vec2(uvBox.x, uvBox.y), glm::vec2(uvBox.x + uvBox.w, uvBox.y),
                glm::vec2(uvBox.x + uvBox.w, uvBox.y + uvBox.h), glm::vec2(uvBox.x, uvBox.y + uvBox.h)};
     quad.texture = texture;

@@ -18,6 +18,8 @@ public:
     Insets slice;
     float sliceScale = 1;
     Blend blend = Blend::Alpha;
+    /// Turns the picture about its box's centre, in degrees, clockwise on the screen; its box does not turn.
+    float angle = 0;
 
     Image() = default;
     explicit Image(Color fill) { color = fill; }

@@ -1,5 +1,6 @@
 #include "engine/ui/Reach.h"
 
+#include "engine/input/InputLock.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/RectTransform.h"
@@ -24,7 +25,7 @@ std::vector<ReachableControl> ReachableControls() {
     };
     std::vector<Candidate> candidates;
     canvas::Walk([&](Node& node, const CanvasState& state) {
-        if (!state.interactable || !state.blocksRaycasts) return;
+        if (!state.interactable || !state.blocksRaycasts || !InputLock::Allows(node)) return;
         for (auto* component : node.Components()) {
             auto* handler = dynamic_cast<PointerPressHandler*>(component);
             if (!handler || !component->IsActive() || !handler->Interactable()) continue;

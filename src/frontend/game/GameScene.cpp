@@ -33,6 +33,7 @@
 #include "story/citadel/CitadelView.h"
 #include "story/gameover/GameOverView.h"
 #include "story/scenes/SceneTemplates.h"
+#include "story/tutorial/TutorialView.h"
 #include "systems/SolarSystemView.h"
 #include "systems/found/ResourceFoundView.h"
 #include "systems/garden/GardenView.h"
@@ -108,5 +109,7 @@ void BuildGameScene(Node& root) {
                                                 manager.OkPopupLastChance();
                                             }));
     view.PopupConfirm = kit::ConfirmPopup(canvas);
+    // Over every screen and popup, under the fader.
+    TutorialView::Build(canvas);
     view.FadeToBlack = FadeToBlack::Build(canvas);
 }

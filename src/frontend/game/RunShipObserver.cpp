@@ -42,7 +42,9 @@ void RunShipObserver::ShipChanged(SpaceShip& ship) {
         else
             MainView::Instance->HideSpaceshipBreakedIcon();
     }
-    // The map's range circles take the player's new ranges on their next frame.
+    // The map's range circles take the player's new ranges on their next frame: a part built, mended or lost
+    // changes how far the ship sees and jumps at once.
+    if (ship.IsPlayerShip && manager_ && manager_->Player.SpaceShip.get() == &ship) manager_->Player.TakeRanges();
     if (runFileBehind_ && manager_) {
         runFileBehind_ = false;
         manager_->SaveGame();

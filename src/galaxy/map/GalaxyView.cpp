@@ -6,6 +6,7 @@
 
 #include "core/EnumNames.h"
 #include "core/GameplayManager.h"
+#include "core/TutorialLink.h"
 #include "core/catalogue/Data.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -116,6 +117,8 @@ void GalaxyView::InitGame() {
     InitObjectivePosition();
     if (StartTimeScrollingToStar == -1 && ShipHasRangeInstrument()) OnScroll(nullptr);
     _isInitialized = true;
+    // A tutorial opens its own first screen.
+    if (player.IsPlayingTutorial && TutorialLink::Current) return;
     if (View::Instance && View::Instance->GalaxyScreen) View::Instance->GalaxyScreen->ChangeView();
 }
 

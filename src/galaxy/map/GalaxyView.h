@@ -159,6 +159,10 @@ public:
     void ShowYellowObjective() { ShowObjective(Goal::Yellow, true); }
     void ShowOrangeObjective() { ShowObjective(Goal::Orange, true); }
     void TravellingToObjective(Goal goal);
+    /// The tutorial's two looks at the red goal: the camera put on it with the marker hidden, then the marker
+    /// shown with the tour from the first star, at whose end the tutorial goes on.
+    void ShowRedObjectiveTutorial();
+    void AnimateRedObjectiveTutorial();
     void UpdateAliensObjectives();
     void CreateAlienObjective(int alienId, int starId);
     void RemoveAlienObjective(int alienId);

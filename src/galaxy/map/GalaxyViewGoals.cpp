@@ -64,7 +64,8 @@ void GalaxyView::InitObjectivePosition() {
     if (player.IsShowCitadelOrangeViewed) ShowObjective(Goal::Orange, false);
     if (player.IsNightBeaconGreenViewed) ShowObjective(Goal::Green, false);
     if (player.IsSOSYellowViewed) ShowObjective(Goal::Yellow, false);
-    if (!player.IsLoadingGame) TravellingToObjective(Goal::Red);
+    // A tutorial shows the red goal in its own time; a tour left pending would hold the pause panel back.
+    if (!player.IsLoadingGame && !player.IsPlayingTutorial) TravellingToObjective(Goal::Red);
 }
 
 void GalaxyView::ShowObjective(Goal goal, bool travelling) {
@@ -86,6 +87,22 @@ void GalaxyView::TravellingToObjective(Goal goal) {
     _scrollingPositionStart = glm::vec3(glm::vec2(marker->GetNode().position) + glm::vec2{0, CameraOffset()}, 0);
     _scrollingPositionEnd = glm::vec3(CameraXY(), 0);
     MoveCamera(glm::vec2(_scrollingPositionStart), false);
+}
+
+void GalaxyView::ShowRedObjectiveTutorial() {
+    auto* marker = ui.Objectives[static_cast<size_t>(Goal::Red)].Get();
+    if (!marker) return;
+    MoveCamera(glm::vec2(marker->GetNode().position) + glm::vec2{0, CameraOffset()}, false);
+    marker->GetNode().SetActive(false);
+}
+
+void GalaxyView::AnimateRedObjectiveTutorial() {
+    auto* marker = ui.Objectives[static_cast<size_t>(Goal::Red)].Get();
+    if (!marker || !StarAt(0)) return;
+    LookAt(glm::vec2(PositionOf(*StarAt(0))), false);
+    marker->GetNode().SetActive(true);
+    ShowObjective(Goal::Red, false);
+    TravellingToObjective(Goal::Red);
 }
 
 void GalaxyView::UpdateAliensObjectives() {

@@ -9,6 +9,7 @@
 #include "core/Constant.h"
 #include "core/GameplayManager.h"
 #include "core/MathVastrine.h"
+#include "core/TutorialLink.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -232,7 +233,9 @@ void GalaxyView::ScrollToStar() {
         _isScrollingToObjective = false;
         if (View::Instance && View::Instance->MainView) View::Instance->MainView->ShowButtons();
         ShowRanges();
+        if (RunPlayer().IsPlayingTutorial && TutorialLink::Current) TutorialLink::Current->NextStep(21);
     }
+    if (RunPlayer().IsPlayingTutorial && TutorialLink::Current) TutorialLink::Current->NextStep(40);
     if (!_isTravelling) return;
     Arrive();
 }

@@ -1,5 +1,6 @@
 #include "screens/hud/MainView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameplayManager.h"
@@ -17,6 +18,7 @@
 #include "screens/RenderingReference.h"
 #include "screens/kit/Theme.h"
 #include "screens/popup/Popup.h"
+#include "screens/popup/PopupConfirm.h"
 #include "screens/popup/PopupManager.h"
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
@@ -167,11 +169,35 @@ void MainView::ShowPausePanel() {
                                               GameplayManager::Instance->Player.GameOver == GameOverType::None);
     if (ui.NumeroBuild && GameplayManager::Instance)
         ui.NumeroBuild->Set("v" + GameplayManager::Instance->Parameters.Version);
+    if (tutorial) RaiseBackdrop(true);
     ui.PausePanel->Show();
 }
 
 void MainView::HidePausePanel() {
+    RaiseBackdrop(false);
     if (ui.PausePanel) ui.PausePanel->Hide();
+}
+
+void MainView::RaiseBackdrop(bool raised) {
+    // In the tutorial the pause panel may open over a message, which lies above the backdrop: the backdrop, with
+    // the panel under it, goes above the last of the scene's popups while the panel is open.
+    auto* view = View::Instance.Get();
+    Node* backdrop = view && view->ModalPanelPopup ? &view->ModalPanelPopup->GetNode() : nullptr;
+    Node* parent = backdrop ? backdrop->Parent() : nullptr;
+    if (!parent) return;
+    auto indexOf = [parent](const Node* node) {
+        const auto children = parent->Children();
+        return static_cast<size_t>(std::find(children.begin(), children.end(), node) - children.begin());
+    };
+    if (raised && !backdropIndex_) {
+        const Node* last = view->PopupConfirm ? &view->PopupConfirm->GetNode() : nullptr;
+        if (!last || last->Parent() != parent) return;
+        backdropIndex_ = indexOf(backdrop);
+        backdrop->SetSiblingIndex(indexOf(last));
+    } else if (!raised && backdropIndex_) {
+        backdrop->SetSiblingIndex(*backdropIndex_);
+        backdropIndex_.reset();
+    }
 }
 
 void MainView::ShowProgressSaved() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
 
@@ -103,8 +105,11 @@ private:
     /// The platform sent the game to the background: the player comes back to the pause panel.
     void OnApplicationPause();
     void ShowEnd(const char* titleKey, const char* textKey);
+    void RaiseBackdrop(bool raised);
     engine::Routine HideProgressIndicator();
 
     engine::Routine hideProgressIndicator_;
     int pauseListener_ = 0;
+    /// Where the backdrop stood before the tutorial's pause panel raised it.
+    std::optional<size_t> backdropIndex_;
 };

@@ -1,5 +1,6 @@
 #include "screens/popup/ModalPanel.h"
 
+#include "core/GameplayManager.h"
 #include "engine/input/Buttons.h"
 #include "engine/ui/Button.h"
 #include "screens/popup/Popup.h"
@@ -30,6 +31,8 @@ void ModalPanel::ValidateCurrentModalPopup() {
 }
 
 void ModalPanel::OnFrame() {
+    // In the tutorial a popup closes only by the button that the tutorial waits for.
+    if (GameplayManager::Instance && GameplayManager::Instance->Player.IsPlayingTutorial) return;
     auto& input = engine::Buttons::Current();
     if (input.GetButtonDown("Escape")) CloseCurrentModalPopup();
     if (input.GetButtonDown("Validation")) ValidateCurrentModalPopup();

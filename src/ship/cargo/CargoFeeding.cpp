@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/TutorialLink.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/sound/SoundReference.h"
@@ -62,6 +63,11 @@ void CargoHandling::StartMaintenance(StackView& stack, SpaceShipResourceType gau
 
 void CargoHandling::OnFixedStep() {
     if (feeding_) Tick();
+    // The tutorial goes on once the rest of a stack fed to the top has landed back in the hold.
+    if (auto* fed = _maintenanceIntutorial.Get(); fed && !feeding_ && fed->GetState() == StackView::State::Resting) {
+        _maintenanceIntutorial.Reset();
+        if (InTutorial() && TutorialLink::Current) TutorialLink::Current->NextStep(10);
+    }
 }
 
 void CargoHandling::Tick() {
@@ -109,6 +115,7 @@ void CargoHandling::Tick() {
     // The gauge is full, or the stack is not fed here after all: the rest flies home.
     for (auto& feed : FeedSlots)
         if (feed && feed->SpaceShipResource == feedGauge_ && step == FeedStep::GaugeFull) feed->ShowFull();
+    if (step == FeedStep::GaugeFull) _maintenanceIntutorial = stack;
     EndFeed();
     if (stack.Home) stack.FlyTo(*stack.Home);
 }

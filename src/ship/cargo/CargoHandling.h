@@ -145,6 +145,8 @@ private:
     int pointer_ = -1;
     double pressTime_ = 0;
     engine::Ref<StackView> feeding_;
+    /// In the tutorial, the stack whose feed stopped at a full gauge, until it is home again.
+    engine::Ref<StackView> _maintenanceIntutorial;
     SpaceShipResourceType feedGauge_ = SpaceShipResourceType::Fuel;
     double nextTick_ = 0;
     std::vector<engine::Ref<StackView>> views_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameplayManager.h"
+#include "core/TutorialLink.h"
 #include "core/catalogue/Data.h"
 #include "core/catalogue/Technology.h"
 #include "engine/render/Camera.h"
@@ -80,6 +81,7 @@ void PopupTechnology::LoadInfo(bool showBuildButtons, EmptySlot* parentSlot) {
         bar->Init(*record, showBuildButtons);
     }
     if (ui.Scrollbar) ui.Scrollbar->SetOffset(0);
+    if (manager->Player.IsPlayingTutorial && TutorialLink::Current) TutorialLink::Current->ListFilled();
 }
 
 PopupTechnology& PopupTechnology::Build(Node& canvas) {
