@@ -256,10 +256,11 @@ void ShowCitadelOrange::ShowEndCinematic() {
 }
 
 void ShowCitadelOrange::MethodAfterClose() {
-    // The garden is left for good: its landscape goes.
-    if (auto* garden = View::Instance ? View::Instance->PreviousView.Get() : nullptr)
-        garden->Broadcast(&ViewMessages::UnloadView);
-    ReturnToMap([] { ShowGoalOnMap(&GalaxyView::ShowOrangeObjective); }, true);
+    ReturnToMap([] { ShowGoalOnMap(&GalaxyView::ShowOrangeObjective); }, true, [] {
+        // The garden is left for good, once the run is saved: its landscape goes.
+        if (auto* garden = View::Instance ? View::Instance->PreviousView.Get() : nullptr)
+            garden->Broadcast(&ViewMessages::UnloadView);
+    });
 }
 
 // --- A delegate seated ---
