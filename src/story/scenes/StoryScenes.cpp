@@ -256,11 +256,12 @@ void ShowCitadelOrange::ShowEndCinematic() {
 }
 
 void ShowCitadelOrange::MethodAfterClose() {
-    ReturnToMap([] { ShowGoalOnMap(&GalaxyView::ShowOrangeObjective); }, true, [] {
-        // The garden is left for good, once the run is saved: its landscape goes.
+    // The garden is left for good, once the run is saved: its landscape goes.
+    const auto leaveGarden = [] {
         if (auto* garden = View::Instance ? View::Instance->PreviousView.Get() : nullptr)
             garden->Broadcast(&ViewMessages::UnloadView);
-    });
+    };
+    ReturnToMap([] { ShowGoalOnMap(&GalaxyView::ShowOrangeObjective); }, true, leaveGarden);
 }
 
 // --- A delegate seated ---
