@@ -97,10 +97,12 @@ bool EndingView_base::EndOnce() {
     return true;
 }
 
-void EndingView_base::ReturnToMap(std::function<void()> afterFade, bool save) {
+void EndingView_base::ReturnToMap(std::function<void()> afterFade, bool save,
+                                  const std::function<void()>& beforeLeaving) {
     auto* map = GalaxyView::Instance.Get();
     if (map) map->ShowRanges();
     if (auto* manager = GameplayManager::Instance.Get(); manager && save) manager->SaveGame();
+    if (beforeLeaving) beforeLeaving();
     if (View::Instance && View::Instance->GalaxyScreen)
         View::Instance->GalaxyScreen->ChangeView(Action<>(*this, [afterFade = std::move(afterFade)] {
             if (afterFade) afterFade();

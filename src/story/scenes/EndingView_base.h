@@ -85,9 +85,10 @@ protected:
     void Hold() { waiting_ = true; }
     void Release() { waiting_ = false; }
 
-    /// Back to the map once the scene has said its piece: the range circles, the run saved when asked, the map
-    /// entered with `afterFade` once the screen is black, and the ambient music.
-    void ReturnToMap(std::function<void()> afterFade, bool save);
+    /// Back to the map once the scene has said its piece: the range circles, the run saved when asked, then
+    /// `beforeLeaving` (when given), the map entered with `afterFade` once the screen is black, and the ambient
+    /// music.
+    void ReturnToMap(std::function<void()> afterFade, bool save, const std::function<void()>& beforeLeaving = {});
 
 private:
     void StartFirstTurn();

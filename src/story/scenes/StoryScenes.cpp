@@ -256,10 +256,12 @@ void ShowCitadelOrange::ShowEndCinematic() {
 }
 
 void ShowCitadelOrange::MethodAfterClose() {
-    // The garden is left for good: its landscape goes.
-    if (auto* garden = View::Instance ? View::Instance->PreviousView.Get() : nullptr)
-        garden->Broadcast(&ViewMessages::UnloadView);
-    ReturnToMap([] { ShowGoalOnMap(&GalaxyView::ShowOrangeObjective); }, true);
+    // The garden is left for good, once the run is saved: its landscape goes.
+    const auto leaveGarden = [] {
+        if (auto* garden = View::Instance ? View::Instance->PreviousView.Get() : nullptr)
+            garden->Broadcast(&ViewMessages::UnloadView);
+    };
+    ReturnToMap([] { ShowGoalOnMap(&GalaxyView::ShowOrangeObjective); }, true, leaveGarden);
 }
 
 // --- A delegate seated ---

@@ -8,6 +8,7 @@
 
 #include "../../systems/orbit/BodyGame.h"
 #include "core/save/SaveManager.h"
+#include "engine/Log.h"
 #include "engine/files/Assets.h"
 #include "screens/StoryTemplates.h"
 
@@ -44,6 +45,23 @@ inline std::optional<Said> LineUp(TestGame& game) {
     if (up.size() != 1) return std::nullopt;
     return up.front();
 }
+
+/// The error lines logged while it lives, heard whoever else looks at the screen meanwhile.
+class ErrorsHeard {
+public:
+    ErrorsHeard()
+        : id_(engine::Log::AddListener([this](engine::Log::Level level, std::string_view line) {
+              if (level == engine::Log::Level::Error) lines.emplace_back(line);
+          })) {}
+    ~ErrorsHeard() { engine::Log::RemoveListener(id_); }
+    ErrorsHeard(const ErrorsHeard&) = delete;
+    ErrorsHeard& operator=(const ErrorsHeard&) = delete;
+
+    std::vector<std::string> lines;
+
+private:
+    int id_;
+};
 
 /// Taps for the next line whenever one has landed, while the scene `scene` talks, and gives what each turn showed.
 inline std::vector<Said> TalkThrough(TestGame& game, const std::string& scene, int taps = 200) {

@@ -25,6 +25,17 @@ const std::vector<Scene> kScenes = {
     {t::AlienLeavesOrange, "OrangeAlienLeavesView", "alienLeaves"},
 };
 
+/// What a scene's talk shows: its file's lines, and in the first contact the scanned line handed back to the
+/// pilot just after the Assessor says it.
+std::vector<Said> Shown(const std::string& file) {
+    std::vector<Said> lines = Lines(file);
+    if (file == "firstContact" && lines.size() > static_cast<size_t>(FirstContactBlueView::kScanStep)) {
+        const auto scanned = static_cast<size_t>(FirstContactBlueView::kScanStep);
+        lines.insert(lines.begin() + static_cast<long>(scanned) + 1, {true, lines[scanned].text});
+    }
+    return lines;
+}
+
 } // namespace
 
 TEST(SceneTalk, EveryLineOfEveryStorySceneShowsOnceInOrderOnItsSpeakersSide) {
@@ -35,40 +46,40 @@ TEST(SceneTalk, EveryLineOfEveryStorySceneShowsOnceInOrderOnItsSpeakersSide) {
         ASSERT_TRUE(WaitForScreen(*game, scene.screen));
         game->Wait(1.5);
         game.Shot(std::string("Scene") + scene.screen);
-        std::vector<Said> expected = Lines(scene.file);
+        const std::vector<Said> expected = Shown(scene.file);
         ASSERT_FALSE(expected.empty());
-        // The scan hands the Assessor's words back to the pilot.
-        if (std::string(scene.file) == "firstContact") {
-            const auto scanned = static_cast<size_t>(FirstContactBlueView::kScanStep);
-            expected.insert(expected.begin() + static_cast<long>(scanned) + 1, {true, expected[scanned].text});
-        }
         EXPECT_EQ(TalkThrough(*game, scene.screen), expected);
         EXPECT_FALSE(game.Has("NextMessage")) << "the talk is over";
     }
 }
 
-TEST(SceneTalk, TapsFasterThanTheAnimationsSkipNoLineAndEndTheSceneOnce) {
-    BodyGame game;
-    auto& player = BodyGame::player();
-    for (ResourceItem* stack : player.SpaceShip->GetResources()) stack->Destroy();
-    player.GetResource(ResourceType::Iron, 10);
-    ASSERT_TRUE(t::Open(t::FirstContactBlue));
-    ASSERT_TRUE(WaitForScreen(*game, "FirstContactBlueView"));
-    for (int i = 0; i < 30 && !game->CanTap("NextMessage"); ++i) game->Wait(0.1);
-    std::vector<Said> seen;
-    // Five taps in every tenth of a second: far faster than a line can land.
-    for (int i = 0; i < 400 && game->CanTap("NextMessage"); ++i) {
-        for (int k = 0; k < 5 && game->CanTap("NextMessage"); ++k) game->Tap("NextMessage");
-        game->Wait(0.1);
-        if (auto line = LineUp(*game); line && (seen.empty() || seen.back() != *line)) seen.push_back(*line);
+TEST(SceneTalk, TapsFasterThanTheAnimationsSkipNoLineReadNonePastTheFileAndEndTheSceneOnce) {
+    for (const auto& scene : kScenes) {
+        SCOPED_TRACE(scene.screen);
+        BodyGame game;
+        auto& player = BodyGame::player();
+        for (ResourceItem* stack : player.SpaceShip->GetResources()) stack->Destroy();
+        player.GetResource(ResourceType::Iron, 10);
+        ASSERT_TRUE(t::Open(scene.name));
+        ASSERT_TRUE(WaitForScreen(*game, scene.screen));
+        std::vector<Said> seen;
+        ErrorsHeard errors;
+        // Five taps in every twentieth of a second, from the scene's first moment to its end: far faster than a
+        // line can land, and through the pauses of a side that says nothing.
+        for (int i = 0; i < 800 && game->Look()["screen"] == scene.screen; ++i) {
+            for (int k = 0; k < 5 && game->CanTap("NextMessage"); ++k) game->Tap("NextMessage");
+            game->Wait(0.05);
+            if (auto line = LineUp(*game); line && (seen.empty() || seen.back() != *line)) seen.push_back(*line);
+        }
+        EXPECT_EQ(seen, Shown(scene.file)) << "every line once, in order";
+        if (std::string(scene.file) == "firstContact") {
+            // The duty was taken once: one loss of the one stack, whatever the taps.
+            CloseResults(*game);
+            const int iron = player.SpaceShip->GetResourceCount(ResourceType::Iron);
+            EXPECT_GE(iron, 7);
+            EXPECT_LE(iron, 9);
+        }
+        game->Wait(2);
+        EXPECT_EQ(errors.lines, std::vector<std::string>{}) << "no line asked for past the end of the file";
     }
-    auto expected = Lines("firstContact");
-    const auto scanned = static_cast<size_t>(FirstContactBlueView::kScanStep);
-    expected.insert(expected.begin() + static_cast<long>(scanned) + 1, {true, expected[scanned].text});
-    EXPECT_EQ(seen, expected) << "every line once, and the scan's echo";
-    // The duty was taken once: one loss of the one stack, whatever the taps.
-    CloseResults(*game);
-    const int iron = player.SpaceShip->GetResourceCount(ResourceType::Iron);
-    EXPECT_GE(iron, 7);
-    EXPECT_LE(iron, 9);
 }
