@@ -3,11 +3,13 @@
 #include "../../systems/garden/GardenGame.h"
 #include "SceneGame.h"
 #include "galaxy/SpatialObjectInfo.h"
+#include "galaxy/map/GalaxyView.h"
 #include "screens/LanguageDictionary.h"
 #include "ship/SlotItem.h"
 
-// The five endings, each played by taps from a run staged a few moves before it: the deed that opens it, its
-// talk, and the game-over screen with its title and score, the ship it unlocks and the run's save gone.
+// The five endings, each played by taps from a save staged a few moves before it and continued from the menu: the
+// deed that opens it, its talk, and the game-over screen with its title and score, the ship it unlocks and the
+// run's save gone.
 
 namespace {
 using namespace scene_game;
@@ -22,9 +24,53 @@ void Passenger(int race) {
     ship.CreateResourceItem(*slot, R::Alien, 1, race);
 }
 
+/// The ship moved to the goal star of that flag, as if it had just arrived and looked round, with its gauges full.
+Star& AtGoal(bool Star::*goal) {
+    auto& map = *GalaxyView::Instance;
+    Star* star = nullptr;
+    // The yellow star lies past the end of the river, at an index of its own.
+    for (int i = 0; i < 300 && !star; ++i)
+        if (Star* s = map.StarAt(i); s && s->*goal) star = s;
+    if (!star) {
+        ADD_FAILURE() << "no such goal";
+        return *BodyGame::player().CurrentStar();
+    }
+    if (!star->IsInitialized) map.CreateSolarSystem(*star);
+    star->IsExplored = star->IsVisited = true;
+    auto& player = BodyGame::player();
+    player.SetCurrentStar(star, map.PositionOf(*star));
+    player.SetSelectedStar(star);
+    player.CountVisitedStars = 20;
+    player.Fuel = player.Oxygen = player.Hull = 100;
+    return *star;
+}
+
+/// The run staged so far is saved, and the player leaves for the menu and continues it there: what follows plays
+/// on the run as the save gives it back.
+void SaveAndContinue(BodyGame& game) {
+    ASSERT_TRUE(GameplayManager::Instance->SaveGame());
+    game->Tap("ShowPausePanel");
+    game->Wait(0.5);
+    game->Tap("BackToMainMenu");
+    game->Wait(0.5);
+    game->Tap("Confirm");
+    for (int i = 0; i < 100 && !game->CanTap("ContinueGame"); ++i) game->Wait(0.1);
+    game->Tap("ContinueGame");
+    ASSERT_TRUE(WaitForScreen(*game, "GalaxyView", 15)) << game.Screen();
+    game->Wait(2);
+}
+
+/// The index of the first body of that kind at the current star.
+int BodyOf(SpatialObjectType kind) {
+    const auto& bodies = BodyGame::star().ListSpatialObjectInfos;
+    for (size_t i = 0; i < bodies.size(); ++i)
+        if (bodies[i]->Type == kind) return static_cast<int>(i);
+    ADD_FAILURE() << "no such body here";
+    return 0;
+}
+
 /// The star's orbit, and its death seed planted.
 void PlantDeathSeed(BodyGame& game) {
-    BodyGame::Give(TechnologyType::DeathSeed);
     game.Orbit(0);
     ASSERT_EQ(game.Screen(), "OrbitalViewStar");
     game->Tap("PlantDeathSeed");
@@ -73,8 +119,10 @@ void ExpectEnded(BodyGame& game, GameOverType how, const std::string& titleKey, 
 
 TEST(Endings, BlueTheRegistrysStarCollapsedLeavesByTheJumpScreen) {
     BodyGame game;
-    BodyGame::star().IsBlueObjective = true;
+    AtGoal(&Star::IsBlueObjective);
+    BodyGame::Give(TechnologyType::DeathSeed);
     CarryVexil(2);
+    SaveAndContinue(game);
     PlantDeathSeed(game);
     TalkToTheEnd(game, "BlueEndingView", "starKing");
     ExpectEnded(game, GameOverType::BlueEnding, "starKingTitle", SpaceShipType::Ennemi, 40000);
@@ -82,20 +130,21 @@ TEST(Endings, BlueTheRegistrysStarCollapsedLeavesByTheJumpScreen) {
 
 TEST(Endings, GreenAtJasStationLeavesByTheJumpScreen) {
     BodyGame game;
-    BodyGame::star().IsGreenObjective = true;
-    BodyGame::star().AddSpatialObjectInfo(std::make_unique<JAStationInfo>());
-    const auto body = static_cast<int>(BodyGame::star().ListSpatialObjectInfos.size()) - 1;
-    game.Orbit(body);
+    AtGoal(&Star::IsGreenObjective);
+    SaveAndContinue(game);
+    game.Orbit(BodyOf(SpatialObjectType::JAStation));
     TalkToTheEnd(game, "GreenEndingView", "questBegins");
     ExpectEnded(game, GameOverType::GreenEnding, "questBeginsTitle", SpaceShipType::Fleche, 20000);
 }
 
 TEST(Endings, RedThroughTheWormholeAtJasStarOnceTheWillIsReadPlaysOverEarth) {
     BodyGame game;
-    BodyGame::star().IsGreenObjective = true;
+    AtGoal(&Star::IsGreenObjective);
     BodyGame::player().IsLegacyRedViewed = true;
     BodyGame::Give(TechnologyType::WormholeGenerator);
+    BodyGame::Give(TechnologyType::DeathSeed);
     CarryVexil(2);
+    SaveAndContinue(game);
     PlantDeathSeed(game);
     ASSERT_EQ(game.Screen(), "OrbitalViewBlackHole");
     game->Tap("EnterBlackHole");
@@ -109,8 +158,10 @@ TEST(Endings, RedThroughTheWormholeAtJasStarOnceTheWillIsReadPlaysOverEarth) {
 
 TEST(Endings, YellowLandingAtTheYellowStarWithSleepersAboard) {
     BodyGame game;
+    AtGoal(&Star::IsYellowObjective);
+    // The stone of the yellow star, made a garden by a life seed a moment ago.
     StageGarden(game, {.hold = {{R::Human, 6}}});
-    BodyGame::star().IsYellowObjective = true;
+    SaveAndContinue(game);
     const int sleepers = Tons(R::Human);
     ASSERT_GT(sleepers, 0);
     LandOnGarden(game);
@@ -124,11 +175,12 @@ TEST(Endings, YellowLandingAtTheYellowStarWithSleepersAboard) {
 // first of each, and the fourth people seated makes the alliance.
 TEST(Endings, OrangeTheFourthPeopleSeatedInTheCitadel) {
     BodyGame game;
+    AtGoal(&Star::IsOrangeObjective);
     game.ClearSystem();
-    BodyGame::star().IsOrangeObjective = true;
     BodyGame::star().AddSpatialObjectInfo(std::make_unique<SpaceStationInfo>(SpatialObjectType::SpaceStationLegacy));
-    auto& player = BodyGame::player();
     Passenger(0);
+    SaveAndContinue(game);
+    auto& player = BodyGame::player();
     EnterHall(game);
     ASSERT_EQ(game.Screen(), "CitadelView");
     EXPECT_TRUE(game.PopupShown("FirstTimeCitadelPopup"));
