@@ -61,7 +61,7 @@ TEST(Tutorial, PlayedByItsArrowsAndLinesToAJumpOfOnesOwn) {
                 EXPECT_TRUE(tutorial.Game().CanTap("ShowPausePanel"));
             }
             // The lines fit their panels, at reading size.
-            for (const auto& text : tutorial.Game().Look()["texts"])
+            for (const auto look = tutorial.Game().Look(); const auto& text : look["texts"])
                 if (text["text"] == tutorial.PopupLine() || text["text"] == tutorial.TooltipLine()) {
                     EXPECT_TRUE(text["fits"].get<bool>()) << text.dump();
                     EXPECT_GE(text["size"].get<float>(), 22);
