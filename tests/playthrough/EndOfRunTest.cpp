@@ -13,6 +13,7 @@
 #include "core/save/EmbryoManager.h"
 #include "core/save/RunDocument.h"
 #include "core/save/SaveFiles.h"
+#include "engine/input/InputLock.h"
 #include "galaxy/AbandonnedSpaceShipInfo.h"
 #include "galaxy/Star.h"
 #include "galaxy/map/GalaxyView.h"
@@ -120,57 +121,64 @@ TEST(RoadEndOfRun, ACocoonAboardSavesTheRunIntoANewShip) {
 }
 
 // An embryo left behind in a derelict at a visited star brings the run back in that ship, at that star, with the
-// progress of the moment the embryo was made, when a gauge later runs dry.
+// progress of the moment the embryo was made, when a gauge later runs dry. A run that ends with the tutorial's flag
+// still up hands it on to the next scene: the revived run is no tutorial all the same.
 TEST(RoadEndOfRun, AViableEmbryoRevivesThePlayerInItsShipAtItsStar) {
-    Road road(7);
-    road.QuickGame();
-    const int at = TravelOnce(road);
-    ASSERT_GT(at, 0);
-    Star& star = *ThePlayer().CurrentStar();
-    auto& derelict = star.AddSpatialObjectInfo(std::make_unique<AbandonnedSpaceShipInfo>());
-    derelict.Ship.Type = OtherType();
-    derelict.Ship.Fuel = 60;
-    derelict.Ship.Oxygen = 70;
-    derelict.Ship.Hull = 80;
-    derelict.Ship.Slots = {
-        {.Index = 0, .What = SlotRecord::Kind::Technology, .Technology = TechnologyType::Telescope},
-        {.Index = 1, .What = SlotRecord::Kind::Technology, .Technology = TechnologyType::Embryo},
-        {.Index = 2, .What = SlotRecord::Kind::Resource, .Resource = ResourceType::Iron, .Tons = 5},
-    };
-    ASSERT_EQ(CheckShipRecord(derelict.Ship, *Data::Instance), "");
-    auto& embryos = *EmbryoManager::Instance;
-    const std::string id = embryos.CreateEmbryo();
-    derelict.Ship.AliveEmbryoId = id;
-    embryos.SetEmbryoProgress(id, at);
-    const int snapshotVisits = road.Run()["CountVisitedStars"];
-    const SpaceShipType type = derelict.Ship.Type;
+    for (const bool tutorialFlag : {false, true}) {
+        SCOPED_TRACE(tutorialFlag);
+        Road road(7);
+        road.QuickGame();
+        const int at = TravelOnce(road);
+        ASSERT_GT(at, 0);
+        Star& star = *ThePlayer().CurrentStar();
+        auto& derelict = star.AddSpatialObjectInfo(std::make_unique<AbandonnedSpaceShipInfo>());
+        derelict.Ship.Type = OtherType();
+        derelict.Ship.Fuel = 60;
+        derelict.Ship.Oxygen = 70;
+        derelict.Ship.Hull = 80;
+        derelict.Ship.Slots = {
+            {.Index = 0, .What = SlotRecord::Kind::Technology, .Technology = TechnologyType::Telescope},
+            {.Index = 1, .What = SlotRecord::Kind::Technology, .Technology = TechnologyType::Embryo},
+            {.Index = 2, .What = SlotRecord::Kind::Resource, .Resource = ResourceType::Iron, .Tons = 5},
+        };
+        ASSERT_EQ(CheckShipRecord(derelict.Ship, *Data::Instance), "");
+        auto& embryos = *EmbryoManager::Instance;
+        const std::string id = embryos.CreateEmbryo();
+        derelict.Ship.AliveEmbryoId = id;
+        embryos.SetEmbryoProgress(id, at);
+        const int snapshotVisits = road.Run()["CountVisitedStars"];
+        const SpaceShipType type = derelict.Ship.Type;
 
-    ASSERT_GT(TravelOnce(road), 0); // more progress, saved, after the snapshot
-    ASSERT_GT(road.Run()["CountVisitedStars"].get<int>(), snapshotVisits);
-    ThePlayer().SpaceShip->AddResource(ResourceType::Cocoon, 1); // the embryo comes first
-    RunFuelDry(road);
-    road.Press("ShowGameOverView");
-    ASSERT_TRUE(road.WaitForControl("Hide", 20)) << road.Look().dump();
-    EXPECT_EQ(road.Scene(), "6_GameScene");
-    EXPECT_EQ(road.Popups().back(), "PopupViableEmbryo");
-    road.Press("Hide");
+        ASSERT_GT(TravelOnce(road), 0); // more progress, saved, after the snapshot
+        ASSERT_GT(road.Run()["CountVisitedStars"].get<int>(), snapshotVisits);
+        ThePlayer().SpaceShip->AddResource(ResourceType::Cocoon, 1); // the embryo comes first
+        RunFuelDry(road);
+        ThePlayer().IsPlayingTutorial = tutorialFlag;
+        road.Press("ShowGameOverView");
+        ASSERT_TRUE(road.WaitForControl("Hide", 20)) << road.Look().dump();
+        EXPECT_EQ(road.Scene(), "6_GameScene");
+        EXPECT_EQ(road.Popups().back(), "PopupViableEmbryo");
+        road.Press("Hide");
 
-    const auto run = road.Run();
-    EXPECT_EQ(run["GameOver"], "None");
-    EXPECT_EQ(run["CurrentStar"], at);
-    EXPECT_EQ(run["SpaceShipType"], std::string(NameOf(type)));
-    EXPECT_EQ(run["Fuel"], 60);
-    EXPECT_EQ(run["Oxygen"], 70);
-    EXPECT_EQ(run["Hull"], 80);
-    EXPECT_EQ(run["CountVisitedStars"], snapshotVisits) << "the snapshot's progress";
-    const SpaceShip& ship = *ThePlayer().SpaceShip;
-    EXPECT_TRUE(ship.HasWorkingTechnology(TechnologyType::Telescope));
-    EXPECT_EQ(ship.GetTechnology(TechnologyType::Embryo), nullptr) << "the embryo has been used";
-    EXPECT_EQ(ship.GetResourceCount(ResourceType::Iron), 5);
-    EXPECT_EQ(ThePlayer().CurrentStar()->GetSpatialObjectInfo<AbandonnedSpaceShipInfo>(), nullptr);
-    EXPECT_TRUE(EmbryoManager::Instance->ListEmbyos.empty());
-    EXPECT_TRUE(std::filesystem::exists(road.SaveFolder() / "vastrinevexil.sav")) << "the revived run is saved";
-    EXPECT_NO_ERRORS(road);
+        const auto run = road.Run();
+        EXPECT_EQ(run["GameOver"], "None");
+        EXPECT_EQ(run["CurrentStar"], at);
+        EXPECT_EQ(run["SpaceShipType"], std::string(NameOf(type)));
+        EXPECT_EQ(run["Fuel"], 60);
+        EXPECT_EQ(run["Oxygen"], 70);
+        EXPECT_EQ(run["Hull"], 80);
+        EXPECT_EQ(run["CountVisitedStars"], snapshotVisits) << "the snapshot's progress";
+        const SpaceShip& ship = *ThePlayer().SpaceShip;
+        EXPECT_TRUE(ship.HasWorkingTechnology(TechnologyType::Telescope));
+        EXPECT_EQ(ship.GetTechnology(TechnologyType::Embryo), nullptr) << "the embryo has been used";
+        EXPECT_EQ(ship.GetResourceCount(ResourceType::Iron), 5);
+        EXPECT_EQ(ThePlayer().CurrentStar()->GetSpatialObjectInfo<AbandonnedSpaceShipInfo>(), nullptr);
+        EXPECT_TRUE(EmbryoManager::Instance->ListEmbyos.empty());
+        EXPECT_TRUE(std::filesystem::exists(road.SaveFolder() / "vastrinevexil.sav")) << "the revived run is saved";
+        EXPECT_FALSE(ThePlayer().IsPlayingTutorial);
+        EXPECT_FALSE(engine::InputLock::Active());
+        EXPECT_NO_ERRORS(road);
+    }
 }
 
 // A ship given up at a star drifts there in the next run when the cemetery option is set, whatever its seed.

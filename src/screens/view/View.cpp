@@ -65,8 +65,9 @@ void View::InitGame() {
     // A registry without a map or a manager holds screens but no run (the screens' own tests build such).
     if (!GalaxyView || !Data::Instance || !GameplayManager::Instance || !EmbryoManager::Instance) return;
     auto& manager = *GameplayManager::Instance;
-    // A continued run is never a tutorial, whatever flag the menu handed on.
-    if (manager.Player.IsLoadingGame) manager.Player.IsPlayingTutorial = false;
+    // A continued or revived run is never a tutorial, whatever flag the menu or the ended run handed on.
+    if (manager.Player.IsLoadingGame || EmbryoManager::IsEmbryoId(manager.Player.EmbryoToRestaure))
+        manager.Player.IsPlayingTutorial = false;
     RunScene run{manager.Player, *GalaxyView, manager.Parameters, EmbryoManager::Instance->ListEmbyos, *Data::Instance};
     const LoadResult result = SaveManager::LoadGame(run);
     if (!result.Loaded()) {
