@@ -17,6 +17,7 @@
 #include "galaxy/Star.h"
 #include "galaxy/map/GalaxyView.h"
 #include "screens/FadeToBlack.h"
+#include "screens/PopupDebug.h"
 #include "screens/hud/MainView.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Popups.h"
@@ -109,6 +110,7 @@ void BuildGameScene(Node& root) {
                                                 manager.OkPopupLastChance();
                                             }));
     view.PopupConfirm = kit::ConfirmPopup(canvas);
+    view.PopupDebug = PopupDebug::Build(canvas);
     // Over every screen and popup, under the fader.
     TutorialView::Build(canvas);
     view.FadeToBlack = FadeToBlack::Build(canvas);
