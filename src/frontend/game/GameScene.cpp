@@ -18,6 +18,7 @@
 #include "galaxy/map/GalaxyView.h"
 #include "screens/FadeToBlack.h"
 #include "screens/PopupDebug.h"
+#include "screens/device/PhoneNotchCanvasFix.h"
 #include "screens/hud/MainView.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Popups.h"
@@ -85,7 +86,8 @@ void BuildGameScene(Node& root) {
     view.Background = background;
     view.Endings = root.AddChild("Endings");
 
-    MainView::Build(canvas, manager);
+    // The display is the interface that a phone's notch must not cover.
+    canvas.Get<PhoneNotchCanvasFix>()->Panel = MainView::Build(canvas, manager).GetNode().Get<RectTransform>();
     SolarSystemView::Build(canvas);
     GalaxyView::Build(root);
     AdventureView::Build(canvas);
