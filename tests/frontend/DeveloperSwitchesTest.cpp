@@ -16,6 +16,7 @@
 #include "galaxy/Star.h"
 #include "galaxy/map/GalaxyView.h"
 #include "galaxy/map/MapFixture.h"
+#include "galaxy/map/PopupStar.h"
 #include "screens/hud/MainView.h"
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
@@ -190,6 +191,47 @@ std::vector<Row> Rows() {
              if (DebugMode::Instance) DebugMode::Instance->breakRandomTechno = true;
              game.Wait(0.1);
              return Manager().Player.SpaceShip->HasBrokenTechnology();
+         }},
+        {"TravelOutsideSpaceFolder",
+         {{"TravelOutsideSpaceFolder", "true"}},
+         [](TestGame& game) {
+             // A star that the telescope sees beyond the fold's reach, chosen as a tap on it chooses it.
+             for (int i = 1; i < Map().CountStar(); ++i) {
+                 Star& star = *Map().StarAt(i);
+                 const float d = Map().TapDistance(star);
+                 if (d <= RunPlayer().SpaceFolderRange || d > RunPlayer().TelescopeRange) continue;
+                 RunPlayer().SetSelectedStar(&star);
+                 System(i);
+                 Map().ShowPopupStar(false, true);
+                 game.Wait(0.5);
+                 const bool offered = game.CanTap("AbstractTravelToSelectesStar");
+                 Map().HidePopupStar();
+                 game.Wait(0.5);
+                 return offered;
+             }
+             return false;
+         }},
+        {"ShowSolarSystemAfterAdventure",
+         {{"ShowSolarSystemAfterAdventure", "false"}},
+         [](TestGame& game) {
+             Star* star = StarWithinTheFold(game);
+             if (!star) return false;
+             game.Tap(ControlOf(*star));
+             game.Wait(0.5);
+             game.Tap("AbstractTravelToSelectesStar");
+             if (!WaitForArrival(game)) return false;
+             for (int i = 0; i < 12 && !game.CanTap("HideResultValues"); ++i) {
+                 for (const char* control : {"ChooseAction 0", "CloseAdventure", "ShowResultValues"})
+                     if (game.CanTap(control)) {
+                         game.Tap(control);
+                         break;
+                     }
+                 game.Wait(0.5);
+             }
+             if (!game.CanTap("HideResultValues")) return false;
+             game.Tap("HideResultValues");
+             game.Wait(2);
+             return View::Instance->CurrentViewConfiguration.Get() == View::Instance->GalaxyScreen.Get();
          }},
         {"NoAdventure",
          {{"NoAdventure", "true"}},
