@@ -4,11 +4,17 @@
 
 #include "TestGame.h"
 #include "core/GameplayManager.h"
+#include "core/GameplayScreens.h"
 #include "screens/PopupDebug.h"
 #include "screens/hud/MainView.h"
 #include "screens/view/View.h"
 
 namespace {
+struct Reported : AchievementReporter {
+    std::vector<AchievementType> achievements;
+    void UnlockAchievement(AchievementType achievement) override { achievements.push_back(achievement); }
+};
+
 bool Shows(TestGame& game, const std::string& popup) {
     const auto popups = game.Popups();
     return std::ranges::find(popups, popup) != popups.end();
@@ -50,6 +56,16 @@ TEST(DeveloperPanel, ItsTogglesSetTheJumpScreensEffectsAndItsButtonReportsTheDea
     game->Tap("ChangeWarpZoneParticles");
     game->Wait(0.2);
     EXPECT_TRUE(manager.EnableParticlesWarpZone);
+    // The achievement goes to the game's services; clearing asks nothing of them.
+    Reported reported;
+    AchievementReporter* services = manager.Achievements;
+    manager.Achievements = &reported;
+    game->Tap("UnlockAchievement");
+    game->Wait(0.2);
+    game->Tap("ClearAchievements");
+    game->Wait(0.2);
+    manager.Achievements = services;
+    EXPECT_EQ(reported.achievements, std::vector<AchievementType>{AchievementType::BuildDeathSeed});
     game->Tap("Hide");
     game->Wait(0.5);
     EXPECT_FALSE(Shows(*game, "PopupDebug"));
