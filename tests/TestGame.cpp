@@ -15,11 +15,12 @@ std::filesystem::path FreshHome() {
 }
 } // namespace
 
-TestGame::TestGame(glm::ivec2 size, std::optional<uint64_t> seed) : home_(FreshHome()) {
+TestGame::TestGame(glm::ivec2 size, std::optional<uint64_t> seed, Switches switches) : home_(FreshHome()) {
     PlaytestDriver::Options options;
     options.home = home_;
     options.size = size;
     options.seed = seed;
+    options.switches = std::move(switches);
     driver_ = std::make_unique<PlaytestDriver>(options);
 }
 
@@ -28,8 +29,8 @@ TestGame::~TestGame() {
     std::filesystem::remove_all(home_);
 }
 
-std::unique_ptr<TestGame> TestGame::AtTitle(std::optional<uint64_t> seed) {
-    auto game = std::make_unique<TestGame>(glm::ivec2{1280, 720}, seed);
+std::unique_ptr<TestGame> TestGame::AtTitle(std::optional<uint64_t> seed, Switches switches) {
+    auto game = std::make_unique<TestGame>(glm::ivec2{1280, 720}, seed, std::move(switches));
     for (int i = 0; i < 100 && game->Scene() != "2_MainMenuConsole"; ++i) game->Wait(0.1);
     game->Wait(0.5);
     return game;
@@ -53,8 +54,8 @@ void TestGame::Tap(const std::string& control) {
     ADD_FAILURE() << "no tap reaches " << control << " now: " << screen["controls"].dump();
 }
 
-std::unique_ptr<TestGame> TestGame::OnMap(uint64_t seed) {
-    auto game = AtTitle(seed);
+std::unique_ptr<TestGame> TestGame::OnMap(uint64_t seed, Switches switches) {
+    auto game = AtTitle(seed, std::move(switches));
     game->Tap("QuickGame");
     for (int i = 0; i < 100 && game->Look()["screen"] != "GalaxyView"; ++i) game->Wait(0.1);
     // The opening tour of the map, when there is one, takes a few seconds.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -12,15 +13,17 @@
 /// of its own that goes with it.
 class TestGame {
 public:
-    explicit TestGame(glm::ivec2 size = {1280, 720}, std::optional<uint64_t> seed = {});
+    using Switches = std::map<std::string, std::string>;
+    /// `switches` are the developer switches, as the playtest tool's --switch gives them.
+    explicit TestGame(glm::ivec2 size = {1280, 720}, std::optional<uint64_t> seed = {}, Switches switches = {});
     ~TestGame();
     TestGame(const TestGame&) = delete;
     TestGame& operator=(const TestGame&) = delete;
 
     /// A game that has passed the splash and shows the title screen.
-    static std::unique_ptr<TestGame> AtTitle(std::optional<uint64_t> seed = {});
+    static std::unique_ptr<TestGame> AtTitle(std::optional<uint64_t> seed = {}, Switches switches = {});
     /// A quick game of that seed, on the map at its first star once the opening has played.
-    static std::unique_ptr<TestGame> OnMap(uint64_t seed = 7);
+    static std::unique_ptr<TestGame> OnMap(uint64_t seed = 7, Switches switches = {});
 
     void Wait(double seconds) { driver_->Wait(seconds); }
     void Key(const std::string& name) { driver_->Key(name); }

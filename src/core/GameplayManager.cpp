@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/DebugMode.h"
 #include "core/GameplayScreens.h"
 #include "engine/platform/Platform.h"
 #include "ship/SpaceShip.h"
@@ -79,7 +80,7 @@ void GameplayManager::ChangeGaugeValue(SpaceShipResourceType gauge, int total, i
     }
 
     // Reaching exactly 0 is no underflow. The end itself is shown at the next screen change or arrival.
-    if (canLeadToGameOver && underflow) {
+    if (canLeadToGameOver && underflow && !DebugMode::Read(&DebugSwitches::NoGameOver)) {
         switch (gauge) {
         case SpaceShipResourceType::Fuel:
             Player.GameOver = GameOverType::OutOfFuel;

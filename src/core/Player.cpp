@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DebugMode.h"
 #include "core/GameplayManager.h"
 #include "core/TutorialLink.h"
 #include "core/catalogue/Data.h"
@@ -67,31 +68,67 @@ void Player::TakeRanges() {
 
 void Player::SetUpNewRun() {
     const Data& catalogue = Catalog();
-    const auto type = std::ranges::find(catalogue.SpaceShips, ChosenSpaceShipType, &SpaceShipData::Type);
-    auto ship = SpaceShip::OfType(ChosenSpaceShipType, catalogue);
+    // A developer may force the ship, whatever was chosen.
+    const SpaceShipType shipType = DebugMode::Read(&DebugSwitches::ForceInitialSpaceShipType)
+                                       ? DebugMode::Read(&DebugSwitches::InitialSpaceShipType)
+                                       : ChosenSpaceShipType;
+    const auto type = std::ranges::find(catalogue.SpaceShips, shipType, &SpaceShipData::Type);
+    auto ship = SpaceShip::OfType(shipType, catalogue);
     if (!ship || type == catalogue.SpaceShips.end()) {
         engine::Log::Error("No ship of the chosen type in the catalogue");
         return;
     }
-    // The loadout is laid before the ship becomes the player's, so that its steps report nothing; the run computes
-    // the bonuses once the ship is whole.
-    SpaceShipData loadout = *type;
-    if (IsPlayingTutorial)
-        loadout.StartingCargo = {{ResourceType::Hydrogen, 20}, {ResourceType::Oxygen, 20}, {ResourceType::Iron, 20}};
-    InstallLoadout(*ship, loadout, IsPlayingTutorial);
+    DebugInitialPlayerValues(*ship, *type);
     SetSpaceShip(std::move(ship));
-
-    std::vector<TechnologyType> known;
-    if (!IsPlayingTutorial) known.push_back(TechnologyType::SpaceFolder);
-    known.insert(known.end(), {TechnologyType::Telescope, TechnologyType::HydrogenProbe,
-                               TechnologyType::InterplanetaryReactor, TechnologyType::Cryonics, TechnologyType::Drill});
-    for (TechnologyType technology : known)
-        if (std::ranges::find(ListKnownTechnologies, technology) == ListKnownTechnologies.end())
-            ListKnownTechnologies.push_back(technology);
 
     ListUnknownArtifacts.clear();
     for (int number = 1; number <= static_cast<int>(catalogue.Artifacts.size()); ++number)
         ListUnknownArtifacts.push_back(number);
+}
+
+void Player::DebugInitialPlayerValues(::SpaceShip& ship, const SpaceShipData& type) {
+    std::vector<TechnologyType> known;
+    // The loadout is laid before the ship becomes the player's, so that its steps report nothing; the run computes
+    // the bonuses once the ship is whole.
+    if (DebugMode::Read(&DebugSwitches::OverEquiped)) {
+        ship.AddResource(ResourceType::Iron, 20);
+        ship.AddResource(ResourceType::Vexil, 20);
+        known = {TechnologyType::SpaceFolder,
+                 TechnologyType::Telescope,
+                 TechnologyType::InterplanetaryReactor,
+                 TechnologyType::HydrogenProbe,
+                 TechnologyType::Drill,
+                 TechnologyType::TauStasis,
+                 TechnologyType::GravitationalSails,
+                 TechnologyType::ShieldGenerator,
+                 TechnologyType::GravitationalWellGenerator,
+                 TechnologyType::VoidFluctuationProjector,
+                 TechnologyType::SubspaceReactor,
+                 TechnologyType::SolarSails,
+                 TechnologyType::Cryonics,
+                 TechnologyType::SharedCryonics,
+                 TechnologyType::DeathSeed,
+                 TechnologyType::Interferometer,
+                 TechnologyType::PlanetaryExpansion};
+        ship.CreateTechnologyItem(TechnologyType::LifeSeed, 8);
+        ship.CreateTechnologyItem(TechnologyType::DeathSeed, 6);
+        ship.CreateTechnologyItem(TechnologyType::WormholeGenerator, 7);
+    } else {
+        SpaceShipData loadout = type;
+        if (IsPlayingTutorial)
+            loadout.StartingCargo = {
+                {ResourceType::Hydrogen, 20}, {ResourceType::Oxygen, 20}, {ResourceType::Iron, 20}};
+        InstallLoadout(ship, loadout, IsPlayingTutorial);
+        if (!IsPlayingTutorial) known.push_back(TechnologyType::SpaceFolder);
+        known.insert(known.end(),
+                     {TechnologyType::Telescope, TechnologyType::HydrogenProbe, TechnologyType::InterplanetaryReactor,
+                      TechnologyType::Cryonics, TechnologyType::Drill});
+    }
+    if (DebugMode::Read(&DebugSwitches::KnowAllTechnologies))
+        for (const auto& technology : Catalog().Technologies) known.push_back(technology.Type);
+    for (TechnologyType technology : known)
+        if (std::ranges::find(ListKnownTechnologies, technology) == ListKnownTechnologies.end())
+            ListKnownTechnologies.push_back(technology);
 }
 
 void Player::Init() {

@@ -14,6 +14,7 @@
 class Data;
 class GameplayManager;
 class ResourceItem;
+struct SpaceShipData;
 class ShipObserver;
 class SpaceShip;
 class SpatialObjectInfo;
@@ -124,6 +125,9 @@ public:
     /// is awaited, a new run gets its ship and first knowledge, the bonuses are computed and the gauges shown as
     /// they stand. The map's circles and the first screen are the screens' part.
     void Init();
+    /// A new run's cargo, installed technologies and known technologies, on `ship` of `type` before it becomes
+    /// the player's. The developer switches may give a fuller start.
+    void DebugInitialPlayerValues(::SpaceShip& ship, const SpaceShipData& type);
 
     // Lookups by name, with their logged defaults.
     [[nodiscard]] TechnologyType GetTechnologyType(const std::string& name) const;

@@ -3,10 +3,13 @@
 #include <chrono>
 
 #include "core/AssetLoaders.h"
+#include "core/BuildVariant.h"
+#include "core/DebugMode.h"
 #include "core/Dice.h"
 #include "core/save/SaveFolder.h"
 #include "core/save/SettingsFile.h"
 #include "engine/App.h"
+#include "engine/Log.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/files/Assets.h"
@@ -16,6 +19,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "frontend/Scenes.h"
+#include "screens/FPSDisplay.h"
 #include "story/AdventureReader.h"
 
 namespace {
@@ -50,6 +54,7 @@ Application::Application(engine::Platform& platform, Options options)
         pointers_->Handle(event);
     });
     RegisterScenes(*world_);
+    PublishDeveloperTools();
     world_->LoadSceneNow(options_.firstScene);
 }
 
@@ -61,6 +66,23 @@ Application::~Application() {
 }
 
 Application& Application::Current() { return *current; }
+
+void Application::PublishDeveloperTools() {
+    // The frame-time overlay is no developer switch of the rules: it has a name of its own.
+    constexpr std::string_view kOverlay = "FPSDisplay";
+    bool overlay = build_variant::IsDevelopment();
+    bool switches = build_variant::IsDevelopment();
+    for (const auto& [name, value] : options_.switches) (name == kOverlay ? overlay : switches) = true;
+    if (overlay) FPSDisplay::Build(*world_);
+    if (!switches) return;
+    // On a root of its own, so that it outlives every scene; it publishes itself when enabled.
+    auto& debug = world_->AddRoot("DebugMode", true).Add<DebugMode>();
+    for (const auto& [name, value] : options_.switches) {
+        if (name == kOverlay) continue;
+        std::string error;
+        if (!debug.Set(name, value, error)) engine::Log::Error(error);
+    }
+}
 
 std::filesystem::path Application::SaveFolder() const { return ::SaveFolder(); }
 

@@ -51,6 +51,9 @@ public:
     void Step(double seconds, bool present);
 
 private:
+    /// The developer switches and the frame-time overlay, for a development build or the switches asked for.
+    void PublishDeveloperTools();
+
     engine::Platform& platform_;
     Options options_;
     std::unique_ptr<engine::AudioDevice> audio_;

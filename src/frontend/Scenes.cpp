@@ -15,6 +15,8 @@
 #include "screens/LanguageDictionary.h"
 #include "screens/LanguageDictionaryItem.h"
 #include "screens/RenderingReference.h"
+#include "screens/device/Adapters.h"
+#include "screens/device/PhoneNotchCanvasFix.h"
 #include "screens/popup/PopupManager.h"
 #include "screens/sound/Audio.h"
 #include "screens/sound/SoundReference.h"
@@ -33,6 +35,8 @@ engine::Node& AddSceneEssentials(engine::Node& root) {
     camera.mode = engine::Camera::Mode::Canvas;
     camera.depth = 10;
     canvas.Add<AutoFontSetter>();
+    // Keeps the interface clear of a phone's notch, and tells the map's arrows how much of the screen it covers.
+    canvas.Add<PhoneNotchCanvasFix>();
     return canvas;
 }
 
@@ -44,6 +48,7 @@ void RegisterScenes(engine::World& world) {
         engine::World::Current().AddRoot("GameplayManager", true).Add<GameplayManager>();
         // The menu plays its own music: its scene's machine waits.
         root.Add<SoundReference>().IsMainMenu = true;
+        root.Add<FrameRateLimiter>();
         MainMenu::Build(AddSceneEssentials(root));
     });
     world.RegisterScene(Constant::LOADING_SCENE,

@@ -1,5 +1,7 @@
 #include "galaxy/PlanetInfo.h"
 
+#include "core/DebugMode.h"
+
 #include <algorithm>
 
 #include "core/Dice.h"
@@ -39,8 +41,10 @@ void PlanetInfo::RecomputeMainResource() {
 int PlanetInfo::GetRingId(int ringTextureCount) {
     if (RingId != -1) return RingId;
     RingId = 0;
-    if (Type != SpatialObjectType::GasPlanet || !HasResources(ResourceType::Helium)) return RingId;
-    if (Dice::Range(0, 100) <= 20) {
+    const bool always = DebugMode::Read(&DebugSwitches::AlwaysRings);
+    if (Type != SpatialObjectType::GasPlanet || (!always && !HasResources(ResourceType::Helium))) return RingId;
+    // The draw is made either way, so that the switch changes nothing else of the run.
+    if (Dice::Range(0, 100) <= 20 && !always) {
         engine::Log::Warning("No Rings");
         return RingId;
     }

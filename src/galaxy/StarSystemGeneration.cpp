@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/DebugMode.h"
 #include "core/Dice.h"
 #include "core/catalogue/Data.h"
 #include "core/save/CemeteryManager.h"
@@ -63,7 +64,11 @@ glm::vec2 DrawTilt(float minX, float maxX, float minY, float maxY) {
 
 void AddPlanets(Star& star, const SolarSystemComposition& composition, const StarSystemSources& sources) {
     const bool hostile = Dice::Roll(100, 25);
-    for (SpatialObjectType kind : composition.Composition) {
+    const bool lastIsGarden = DebugMode::Read(&DebugSwitches::AlwaysGardenPlanet);
+    for (size_t i = 0; i < composition.Composition.size(); ++i) {
+        const bool last = i + 1 == composition.Composition.size();
+        const SpatialObjectType kind =
+            last && lastIsGarden ? SpatialObjectType::GardenPlanet : composition.Composition[i];
         auto planet = std::make_unique<PlanetInfo>(kind);
         planet->InitialRotation = DrawTilt(45, 85, 100, 200);
         if (kind == SpatialObjectType::GasPlanet) {
@@ -106,7 +111,7 @@ void Star::CreateSolarSystemAsync(const StarSystemSources& sources) {
     const SolarSystemComposition* composition = ChooseComposition(*this, sources.Catalogue);
     if (composition && Index != 0) AddPlanets(*this, *composition, sources);
 
-    if (Index % 9 == 0) {
+    if (Index % 9 == 0 || DebugMode::Read(&DebugSwitches::AlwaysSpaceStation)) {
         auto station = std::make_unique<SpaceStationInfo>();
         station->TypeJauge = static_cast<SpaceShipResourceType>(Dice::Range(1, 4));
         AddSpatialObjectInfo(std::move(station));
@@ -116,7 +121,7 @@ void Star::CreateSolarSystemAsync(const StarSystemSources& sources) {
     auto* cemetery = CemeteryManager::Instance.Get();
     if (cemetery && cemetery->HasDerivingSpaceShip(Index)) {
         if (auto recorded = cemetery->GetDerivingSpaceShip(Index)) AddSpatialObjectInfo(std::move(recorded));
-    } else if (Index > 0 && Index % 11 == 0) {
+    } else if ((Index > 0 && Index % 11 == 0) || DebugMode::Read(&DebugSwitches::AlwaysSpaceShip)) {
         if (auto derelict = CreateAbandonnedSpaceShip(sources)) AddSpatialObjectInfo(std::move(derelict));
     }
     IsInitializationFinished = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DebugMode.h"
 #include "core/Dice.h"
 #include "core/GameplayManager.h"
 #include "core/Player.h"
@@ -56,7 +57,15 @@ std::optional<Adventure> AdventureReader::Read(AdventureType adventureType, cons
         engine::Log::Error("{} holds no entry", AssetOf(fileName));
         return std::nullopt;
     }
-    const auto drawn = listId.begin() + Dice::Range(0, static_cast<int>(listId.size()));
+    auto drawn = listId.begin() + Dice::Range(0, static_cast<int>(listId.size()));
+    // A developer may ask for one event by its number; the draw above is still made, so the run goes on alike.
+    if (const int wanted = DebugMode::Read(&DebugSwitches::NextAdventureId); wanted != 0) {
+        const auto found = std::ranges::find(listId, wanted);
+        if (found != listId.end())
+            drawn = found;
+        else
+            engine::Log::Warning("{}: no entry {} left to draw", AssetOf(fileName), wanted);
+    }
     const int id = *drawn;
     listId.erase(drawn);
 
@@ -74,6 +83,12 @@ std::optional<Adventure> AdventureReader::Read(AdventureType adventureType, cons
 }
 
 std::optional<Adventure> AdventureReader::ReadRandAdventure(const Player& player) {
+    // The event asked for by number is one of the adventures, the pool that holds the numbered choices.
+    if (DebugMode::Read(&DebugSwitches::NextAdventureId) != 0) {
+        const bool newContent = !player.Manager || player.Manager->ENABLENEWCONTENT;
+        return Read(AdventureType::Adventure, "adventures", ListAdventuresId,
+                    newContent ? countAdventuresConsole : countAdventuresNotConsole);
+    }
     if (Dice::Range(0, 5) == 0 && player.HasResource(ResourceType::Alien)) {
         // Without a bound a cargo that no alien entry accepts would draw for ever: one pass, then an ordinary event.
         int draws = 0;

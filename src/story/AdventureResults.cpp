@@ -1,5 +1,6 @@
 // The result screen: the results applied and shown line by line, and where play goes on once it closes.
 
+#include "core/DebugMode.h"
 #include "core/GameplayManager.h"
 #include "core/ResourceReferenceSprite.h"
 #include "core/Sprite.h"
@@ -101,7 +102,9 @@ void AdventureView::ContinueToWarpedStar() {
 void AdventureView::ContinueAtStar() {
     View* view = View::Instance.Get();
     if (GalaxyView::Instance) GalaxyView::Instance->ShowRanges();
-    if (view && view->SolarSystemScreen)
+    // Without the star's system the player goes back to the map, never left on the closed event.
+    const bool toSystem = DebugMode::Read(&DebugSwitches::ShowSolarSystemAfterAdventure);
+    if (view && view->SolarSystemScreen && toSystem)
         view->SolarSystemScreen->ChangeView();
     else if (view && view->GalaxyScreen)
         view->GalaxyScreen->ChangeView(); // a scene without the system screen goes back to the map

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/DebugMode.h"
 #include "core/Dice.h"
 #include "core/GameplayManager.h"
 #include "core/Player.h"
@@ -58,7 +59,8 @@ std::string AlienDictionnary::TranslateGamePhrase(const std::string& gamePhrase)
         const std::string token = "[" + word.Human + "]";
         if (phrase.find(token) == std::string::npos) continue;
         const bool known =
-            player && std::ranges::find(player->ListKnownWords, word.Human) != player->ListKnownWords.end();
+            DebugMode::Read(&DebugSwitches::DecodeAlienLanguage) ||
+            (player && std::ranges::find(player->ListKnownWords, word.Human) != player->ListKnownWords.end());
         // Without a dictionary a known word shows by its key, which is still readable.
         ReplaceAll(phrase, token, known ? (dictionary ? dictionary->GetWord(word.Human) : word.Human) : word.Alien);
     }

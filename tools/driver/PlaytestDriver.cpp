@@ -132,6 +132,13 @@ nlohmann::json PlaytestDriver::Execute(const std::string& line) {
         const auto name = rest();
         if (name.empty()) return Error("key NAME");
         Key(name);
+    } else if (command == "hold") {
+        const auto args = rest();
+        const auto space = args.rfind(' ');
+        const std::string name = space == std::string::npos ? "" : args.substr(0, space);
+        const std::string state = space == std::string::npos ? "" : args.substr(space + 1);
+        if (name.empty() || (state != "down" && state != "up")) return Error("hold NAME down|up");
+        Hold(name, state == "down");
     } else if (command == "shot") {
         const auto file = rest();
         if (file.empty()) return Error("shot FILE");

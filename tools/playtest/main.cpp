@@ -17,6 +17,7 @@ constexpr const char* kCommands = R"(Commands, one a line; each answers with one
   drag X1 Y1 X2 Y2       presses, moves over 0.4 s, releases
   wheel X Y NOTCHES      turns the wheel there; positive zooms in
   key NAME               presses and releases a key, by its SDL name (Escape, Return, Left)
+  hold NAME down|up      presses a key and keeps it down, or lets it go (G, E and F together: the developers' panel)
   shot FILE              draws the frame into a PNG
 End of input, or the game quitting, ends the run with status 0.)";
 } // namespace

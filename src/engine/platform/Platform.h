@@ -30,6 +30,10 @@ public:
     virtual void SetWindowSize(glm::ivec2 pixels) = 0;
     [[nodiscard]] virtual bool IsMinimised() const { return false; }
     virtual void SetFullScreen(bool /*fullScreen*/) {}
+    /// Waits for the display between frames, or not.
+    virtual void SetVSync(bool /*on*/) {}
+    /// The pace the game loop keeps; 0 leaves it to the display.
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
     /// Events since the last call, in order.
     virtual void PollEvents(std::vector<InputEvent>& events) = 0;
     /// Shows a frame; the headless form draws nothing.
@@ -49,6 +53,20 @@ public:
     bool mobileLayout = true;
     /// Insets of the screen that controls must keep clear of, in pixels: left, top, right, bottom.
     glm::vec4 safeArea{0};
+    /// What the game runs on; the desktop builds are Linux ones.
+    enum class Running {
+        Linux,
+        Windows,
+        MacOS,
+        Browser,
+        WindowsStoreX86,
+        WindowsStoreX64,
+        WindowsStoreArm,
+        Android,
+        IPhone
+    };
+    Running running = Running::Linux;
+    int targetFrameRate = 0;
 };
 
 /// The platform of tests and the playtest driver: a window of a set size that nobody sees, events that the

@@ -109,6 +109,10 @@ void SdlPlatform::SetWindowSize(glm::ivec2 pixels) { SDL_SetWindowSize(window_, 
 
 bool SdlPlatform::IsMinimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
+void SdlPlatform::SetVSync(bool on) {
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) Log::Warning("Vsync can't be changed: {}", SDL_GetError());
+}
+
 void SdlPlatform::SetFullScreen(bool fullScreen) {
     if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning("Cannot change to {}: {}", fullScreen ? "full screen" : "a window", SDL_GetError());

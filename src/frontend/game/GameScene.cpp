@@ -17,6 +17,8 @@
 #include "galaxy/Star.h"
 #include "galaxy/map/GalaxyView.h"
 #include "screens/FadeToBlack.h"
+#include "screens/PopupDebug.h"
+#include "screens/device/PhoneNotchCanvasFix.h"
 #include "screens/hud/MainView.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Popups.h"
@@ -84,7 +86,8 @@ void BuildGameScene(Node& root) {
     view.Background = background;
     view.Endings = root.AddChild("Endings");
 
-    MainView::Build(canvas, manager);
+    // The display is the interface that a phone's notch must not cover.
+    canvas.Get<PhoneNotchCanvasFix>()->Panel = MainView::Build(canvas, manager).GetNode().Get<RectTransform>();
     SolarSystemView::Build(canvas);
     GalaxyView::Build(root);
     AdventureView::Build(canvas);
@@ -109,6 +112,7 @@ void BuildGameScene(Node& root) {
                                                 manager.OkPopupLastChance();
                                             }));
     view.PopupConfirm = kit::ConfirmPopup(canvas);
+    view.PopupDebug = PopupDebug::Build(canvas);
     // Over every screen and popup, under the fader.
     TutorialView::Build(canvas);
     view.FadeToBlack = FadeToBlack::Build(canvas);

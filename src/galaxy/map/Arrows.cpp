@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/device/PhoneNotchCanvasFix.h"
 
 using namespace engine;
 
@@ -56,10 +57,10 @@ PointerPlacement PlacePointer(glm::vec2 viewport, glm::vec2 direction, bool targ
 
 ScreenBounds ArrowBounds(ScreenBounds safeArea) {
     if (!GameplayManager::IsMobile()) return safeArea;
-    const glm::vec2 window = glm::max(glm::vec2(Platform::Current().WindowSize()), glm::vec2(1));
-    const glm::vec4 insets = Platform::Current().safeArea; // left, top, right, bottom, in pixels
-    return {safeArea.x + insets.x / window.x, safeArea.y - insets.z / window.x, safeArea.z + insets.y / window.y,
-            safeArea.w - insets.w / window.y};
+    // The notch fix gives the edges' offsets with y from the bottom (left, right, bottom, top); these bounds count
+    // y from the top.
+    const glm::vec4 edges = PhoneNotchCanvasFix::ScreenSafeArea;
+    return {safeArea.x + edges.x, safeArea.y + edges.y, safeArea.z - edges.w, safeArea.w - edges.z};
 }
 
 void Arrow::OnLateFrame() {

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/DebugMode.h"
 #include "core/EnumNames.h"
 #include "core/GameplayManager.h"
 #include "core/TutorialLink.h"
@@ -56,7 +57,8 @@ void GalaxyView::SyncRunToPlayer() { RunPlayer().CountRockyPlanetsGenerated = ru
 
 void GalaxyView::CreateGalaxy() {
     if (!river_)
-        river_ = std::make_unique<RiverOfStars>(StarSystemSources{*Data::Instance, *PlanetTexture::Instance, run_});
+        river_ = std::make_unique<RiverOfStars>(StarSystemSources{*Data::Instance, *PlanetTexture::Instance, run_},
+                                                GalaxySettings{}, GoalPositions());
     SyncRunFromPlayer();
     river_->CreateGalaxy();
     // The nodes of an earlier build go: the map shows only the stars of the run being loaded.
@@ -128,6 +130,10 @@ int GalaxyView::IndexOf(const Star& star) const { return river_->IndexOf(star); 
 glm::vec3 GalaxyView::PositionOf(const Star& star) const { return river_->PositionOf(star); }
 
 void GalaxyView::CreateSolarSystem(Star& star) {
+    if (DebugMode::Read(&DebugSwitches::BlackHoleInAllSystem)) {
+        star.Type = SolarSystemType::BlackHole;
+        ShowStarSprite(star);
+    }
     SyncRunFromPlayer();
     star.CreateSolarSystem(StarSystemSources{*Data::Instance, *PlanetTexture::Instance, run_});
     SyncRunToPlayer();

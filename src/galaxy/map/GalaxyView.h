@@ -12,6 +12,7 @@
 #include "engine/input/PointerHandler.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
+#include "galaxy/GoalPlacement.h"
 #include "galaxy/StarSystemSources.h"
 #include "galaxy/map/MapZoom.h"
 #include "galaxy/save/GalaxyMap.h"
@@ -193,6 +194,8 @@ private:
     void SetSelected(bool selected);
     void ApplyBlackHoleLook(bool blackHoleMode);
     void InitObjectivePosition();
+    /// Where the five goals stand in this run.
+    static GoalTuning GoalPositions();
     engine::Routine ShowStars();
     [[nodiscard]] bool ShipHasRangeInstrument() const;
     [[nodiscard]] glm::vec2 CameraXY() const;

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/DebugMode.h"
 #include "core/GameplayManager.h"
 #include "engine/input/Buttons.h"
 #include "engine/platform/Platform.h"
@@ -30,7 +31,8 @@ glm::vec2 GalaxyView::CameraXY() const {
 
 void GalaxyView::MoveCamera(glm::vec2 cameraXY, bool clamp) {
     if (!ui.CameraStars) return;
-    if (clamp && ui.Reach) CanMoveInsideTelescope(ui.Reach->Area, ShipHasRangeInstrument(), cameraXY);
+    if (clamp && ui.Reach && DebugMode::Read(&DebugSwitches::ClampGalaxy))
+        CanMoveInsideTelescope(ui.Reach->Area, ShipHasRangeInstrument(), cameraXY);
     // Whatever asks, the camera stays somewhere.
     if (!Finite(cameraXY)) return;
     Node& camera = ui.CameraStars->GetNode();

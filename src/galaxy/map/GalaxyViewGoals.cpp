@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/DebugMode.h"
 #include "core/GameplayManager.h"
 #include "core/catalogue/Data.h"
 #include "engine/Log.h"
@@ -44,6 +45,17 @@ bool IsGoal(const Star& star, GalaxyView::Goal goal) {
 }
 } // namespace
 
+GoalTuning GalaxyView::GoalPositions() {
+    // The developer switches bring a goal within a few jumps of the start.
+    GoalTuning goals;
+    if (DebugMode::Read(&DebugSwitches::NearGreenObjective)) goals.PositionGreenObjective = 4;
+    if (DebugMode::Read(&DebugSwitches::NearBlueObjective)) goals.PositionBlueObjective = 3;
+    if (DebugMode::Read(&DebugSwitches::NearRedObjective)) goals.PositionRedObjective = 6;
+    if (DebugMode::Read(&DebugSwitches::NearYellowObjective)) goals.PositionYellowObjective = 2;
+    if (DebugMode::Read(&DebugSwitches::NearOrangeObjective)) goals.PositionOrangeObjective = 5;
+    return goals;
+}
+
 void GalaxyView::InitObjectivePosition() {
     const ::Player& player = RunPlayer();
     for (int g = 0; g < 5; ++g) {
@@ -65,7 +77,8 @@ void GalaxyView::InitObjectivePosition() {
     if (player.IsNightBeaconGreenViewed) ShowObjective(Goal::Green, false);
     if (player.IsSOSYellowViewed) ShowObjective(Goal::Yellow, false);
     // A tutorial shows the red goal in its own time; a tour left pending would hold the pause panel back.
-    if (!player.IsLoadingGame && !player.IsPlayingTutorial) TravellingToObjective(Goal::Red);
+    if (!player.IsLoadingGame && !player.IsPlayingTutorial && DebugMode::Read(&DebugSwitches::ShowTravellingObjective))
+        TravellingToObjective(Goal::Red);
 }
 
 void GalaxyView::ShowObjective(Goal goal, bool travelling) {

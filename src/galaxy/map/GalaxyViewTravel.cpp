@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/Constant.h"
+#include "core/DebugMode.h"
 #include "core/GameplayManager.h"
 #include "core/MathVastrine.h"
 #include "core/TutorialLink.h"
@@ -319,7 +320,7 @@ void GalaxyView::ShowFirstContactBlue() {
 }
 
 void GalaxyView::ShowAdventure() {
-    if (View::Instance && View::Instance->AdventureScreen) {
+    if (View::Instance && View::Instance->AdventureScreen && !DebugMode::Read(&DebugSwitches::NoAdventure)) {
         Change(View::Instance->AdventureScreen.Get());
         return;
     }

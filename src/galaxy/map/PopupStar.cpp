@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/DebugMode.h"
 #include "core/EnumNames.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
@@ -113,7 +114,7 @@ StarReport ReportStar(const PopupStarFacts& facts, bool showTravelButton, bool i
 
 void PopupStar::Show(bool showTravelButton, bool isInTelescopeRange) {
     _isInTelescopeRange = isInTelescopeRange;
-    _showTravelButton = showTravelButton;
+    _showTravelButton = showTravelButton || DebugMode::Read(&DebugSwitches::TravelOutsideSpaceFolder);
     if (IsVisible) {
         // Another star was tapped: the popup goes and comes back, filled for the new one.
         Hide();

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "screens/FadeToBlack.h"
 #include "screens/hud/MainView.h"
+#include "screens/popup/Popup.h"
 #include "screens/popup/PopupManager.h"
 #include "screens/view/View.h"
 #include "screens/view/ViewConfiguration.h"
@@ -55,6 +56,9 @@ void InputManager::OnFrame() {
             }
         }
     }
+    // Held together, G, E and F open the developers' panel, in any build.
+    if (input.GetKey("G") && input.GetKey("E") && input.GetKey("F") && view.PopupDebug && !view.PopupDebug->IsVisible)
+        view.PopupDebug->Show();
     if (current) {
         const auto& validation = current->CurrentScreenTransition().ValidationButton;
         if (validation && validation->GetNode().ActiveInTree() && input.GetButtonDown("Validation") && !ModalOpen())

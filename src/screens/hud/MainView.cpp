@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/BuildVariant.h"
+#include "core/DebugMode.h"
 #include "core/GameplayManager.h"
 #include "engine/App.h"
 #include "engine/anim/Animator.h"
@@ -68,7 +70,15 @@ void MainView::OnApplicationPause() {
 }
 
 void MainView::OnFirstFrame() {
+    if (ui.DebugButton) ui.DebugButton->GetNode().SetActive(build_variant::IsDevelopment());
     if (GameplayManager::Instance) GameplayManager::Instance->ChangeFont();
+    // Without the opening tour to the red goal, nothing else would bring the buttons in (the tutorial decides
+    // them itself).
+    if (!DebugMode::Read(&DebugSwitches::ShowTravellingObjective)) ShowButtons();
+}
+
+void MainView::ShowDebugPopup() {
+    if (View::Instance && View::Instance->PopupDebug) View::Instance->PopupDebug->Show();
 }
 
 void MainView::OnFrame() {

@@ -48,6 +48,7 @@ public:
         engine::Ref<Popup> PopupViableEmbryo;
         engine::Ref<Popup> PopupUnviableEmbryo;
         engine::Ref<Popup> PopupSavedByCocoon;
+        engine::Ref<engine::Button> DebugButton;
     } ui;
 
     bool GalaxyButtonVisibility = false;
@@ -94,6 +95,8 @@ public:
     static void PaintTag(engine::Shape& tag, engine::Color color);
     /// The game's page on the community forum, when the build names one.
     void ShowSteamForum();
+    /// The developer button: the developers' panel.
+    void ShowDebugPopup();
 
 protected:
     void OnEnable() override;

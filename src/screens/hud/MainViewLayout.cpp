@@ -323,6 +323,10 @@ MainView& MainView::Build(Node& canvas, GameplayManager& manager) {
                                           hud.ui.SpaceShipButtonAnimator, HANDLER(hud, ShowSpaceShipView));
     PauseButton(node, hud);
     SavedMark(node, hud);
+    // Under the gauges, where no screen puts its controls; shown only in a development build.
+    hud.ui.DebugButton = kit::Button(node, "ShowDebugPopup", "debugButton", HANDLER(hud, ShowDebugPopup));
+    hud.ui.DebugButton->GetNode().Get<RectTransform>()->Pin(Anchor::TopLeft, {36, 90}, {120, 44});
+    hud.ui.DebugButton->GetNode().SetActive(false);
 
     // The display's panels lie on the canvas itself, so that hiding the display leaves them be.
     hud.ui.PopupEnd = Notice(canvas, "PopupEnd", "", "", "ShowGameOverView", HANDLER(manager, ShowGameOverView),

@@ -63,6 +63,7 @@ public:
     engine::Ref<::Popup> PopupLastChance;
     engine::Ref<Panel> ModalPanelPopup;
     engine::Ref<::PopupConfirm> PopupConfirm;
+    engine::Ref<::Popup> PopupDebug; // the developers' panel
     engine::Ref<::UnlockedShipIndicator> UnlockedShipIndicator;
     engine::Ref<engine::Node> MiniSpaceShipView;      // one MiniSpaceShip child per ship model
     engine::Ref<engine::Sprite> CurrentMiniSpaceShip; // the picture of the player's small ship

@@ -1,5 +1,6 @@
 #include "ship/technology/TechnologyBar.h"
 
+#include "core/DebugMode.h"
 #include "core/EnumNames.h"
 #include "core/GameplayManager.h"
 #include "core/catalogue/Technology.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr float kIconX = 14, kIconSize = 72, kNameX = 100, kNameWidth = 240, kCostX = 352, kCostWidth = 72;
 constexpr float kDetailsX = 644, kDetailsWidth = 126, kBuildX = 790, kBuildWidth = 180;
 } // namespace
+
+bool TechnologyBar::EasyCraft() { return DebugMode::Read(&DebugSwitches::EasyCraftOfTechnologies); }
 
 void TechnologyBar::Init(const ::Technology& technology, bool showBuildButtons) {
     auto* manager = GameplayManager::Instance.Get();
@@ -60,7 +63,7 @@ void TechnologyBar::Init(const ::Technology& technology, bool showBuildButtons) 
             text->Set(std::to_string(line.Quantity))
                 .SetColor(held ? theme::Ink : RenderingReference::Look().ColorProblem);
     }
-    if (ui.BuildButton) ui.BuildButton->SetInteractable(buildable);
+    if (ui.BuildButton) ui.BuildButton->SetInteractable(buildable || (ship && EasyCraft()));
 
     const bool working = ship && ship->HasWorkingTechnology(technology.Type);
     const bool broken = ship && !working && ship->IsTechnologyBroken(technology.Type);
@@ -82,7 +85,8 @@ void TechnologyBar::BuildTechnology() {
     SpaceShip& ship = *slot->SpaceShip;
     const ::Technology* technology = ship.FindTechnology(TechnologyType);
     // The cargo may have changed since the row was filled: nothing is built for less than its cost.
-    if (!technology || !technology_rules::HoldsAll(ship, technology->ToBuild)) return;
+    // A developer's easy craft pays what the cargo holds of the cost.
+    if (!technology || (!technology_rules::HoldsAll(ship, technology->ToBuild) && !EasyCraft())) return;
 
     if (SoundReference::Instance) SoundReference::Instance->PlayCraft();
     ship.CreateTechnologyItemWithResourceConsumption(TechnologyType, *slot);

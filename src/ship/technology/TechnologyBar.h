@@ -45,4 +45,8 @@ public:
 
     /// An empty row under `parent`; its controls take the technology's name when filled.
     static TechnologyBar& Build(engine::Node& parent);
+
+private:
+    /// The developers' switch that lets every technology be built, whatever the cargo holds.
+    static bool EasyCraft();
 };

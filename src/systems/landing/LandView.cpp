@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DebugMode.h"
 #include "core/Dice.h"
 #include "core/GameplayManager.h"
 #include "core/catalogue/Data.h"
@@ -90,6 +91,8 @@ void LandView::LoadView() {
         if (auto* line = ui.BodyDescription.Get()) line->Set(words->GetInterfaceDesc("landSurfaceText"));
     }
     _planetInfo = planet;
+    if (DebugMode::Read(&DebugSwitches::ArtifactOnAllRocky)) planet->HasArtifact = true;
+    if (DebugMode::Read(&DebugSwitches::EmissaryOnAllRocky)) planet->HasEmissary = true;
     ShowArtifact();
     ShowEmissary();
     // What the planet kept is revealed at the first landing only, whether or not it could be shown.

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "galaxy/map/Arrows.h"
+#include "screens/device/PhoneNotchCanvasFix.h"
 
 using namespace engine;
 
@@ -61,6 +62,9 @@ TEST(PlacePointer, PhonesKeepTheArrowsClearOfTheScreensInsets) {
     Platform::Install(std::make_unique<HeadlessPlatform>(glm::ivec2{1000, 500}));
     Platform::Current().safeArea = {100, 0, 50, 25};
     Platform::Current().mobileLayout = true;
+    // The arrows learn the insets from the interface's notch fix.
+    PhoneNotchCanvasFix fix;
+    fix.Refresh();
     const ScreenBounds phone = ArrowBounds(kSafe);
     EXPECT_NEAR(phone.x, 0.13F, 1e-5);
     EXPECT_NEAR(phone.y, 0.92F, 1e-5);
@@ -68,6 +72,7 @@ TEST(PlacePointer, PhonesKeepTheArrowsClearOfTheScreensInsets) {
     EXPECT_NEAR(phone.w, 0.92F, 1e-5);
     Platform::Current().mobileLayout = false;
     EXPECT_EQ(ArrowBounds(kSafe), kSafe);
+    PhoneNotchCanvasFix::ScreenSafeArea = {0, 1, 0, 1};
     Platform::Install(nullptr);
 }
 
