@@ -29,6 +29,10 @@ public:
     void SetWindowSize(glm::ivec2 pixels) override;
     [[nodiscard]] bool IsMinimised() const override;
     void SetFullScreen(bool fullScreen) override;
+    /// The display modes of the screen that holds the window.
+    [[nodiscard]] std::vector<glm::ivec2> SupportedResolutions() const override;
+    void SetResolution(glm::ivec2 pixels, bool fullScreen) override;
+    void SetTargetFrameRate(int framesPerSecond) override;
     void PollEvents(std::vector<InputEvent>& events) override;
     void Present(const DrawList& frame) override;
     bool Shot(const DrawList& frame, const std::filesystem::path& file) override;

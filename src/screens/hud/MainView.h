@@ -16,6 +16,7 @@ struct Color;
 } // namespace engine
 class GameplayManager;
 class Popup;
+class PopupOptions;
 
 /// The heads-up display of the game scene: the three gauges, the three main buttons that lead to the map, the
 /// star system and the ship, the pause panel, the end-of-run and revival notices, the mark that says the run was
@@ -48,6 +49,7 @@ public:
         engine::Ref<Popup> PopupViableEmbryo;
         engine::Ref<Popup> PopupUnviableEmbryo;
         engine::Ref<Popup> PopupSavedByCocoon;
+        engine::Ref<::PopupOptions> PopupOptions;
     } ui;
 
     bool GalaxyButtonVisibility = false;
@@ -94,6 +96,8 @@ public:
     static void PaintTag(engine::Shape& tag, engine::Color color);
     /// The game's page on the community forum, when the build names one.
     void ShowSteamForum();
+    /// The options, over the pause panel; Apply and Cancel hide them again.
+    void ShowOptions();
 
 protected:
     void OnEnable() override;
