@@ -17,7 +17,8 @@ namespace {
 
 void Mark(nlohmann::json& value) {
     if (value.is_string()) value = WithFrenchTexts::kMark + value.get<std::string>();
-    for (auto& child : value) Mark(child);
+    if (value.is_structured())
+        for (auto& child : value) Mark(child);
 }
 
 } // namespace
@@ -58,7 +59,8 @@ engine::MusicStream& OptionsAtTitle::Music() { return Audio::Instance->CurrentAu
 engine::SoundSource& OptionsAtTitle::Effects() { return SoundReference::Instance->AudioSource; }
 
 std::string OptionsAtTitle::Shown(const std::string& name) {
-    for (auto& text : game->Look()["texts"])
+    const auto look = game->Look();
+    for (const auto& text : look["texts"])
         if (text["name"] == name) return text["text"];
     ADD_FAILURE() << "no visible text " << name;
     return {};

@@ -47,6 +47,13 @@ std::vector<Channel> Channels() {
          [] { return OptionsAtTitle::Effects().Volume(); }, [] { return OptionsAtTitle::Effects().IsMuted(); }}};
 }
 
+bool Shows(TestGame& game, const std::string& words) {
+    const auto look = game.Look();
+    for (const auto& text : look["texts"])
+        if (text["text"] == words) return true;
+    return false;
+}
+
 const char* const kVolumeKeys[] = {"MusicVolume", "SoundVolume", "MusicState", "SoundState", "Language"};
 
 } // namespace
@@ -305,13 +312,14 @@ TEST(PopupOptions, ANewLanguageIsReadByEveryTextAtOnceAndCancelBringsTheOldOneBa
         EXPECT_GT(changed[name], 0) << name << " kept its English words";
     EXPECT_EQ(f.Shown("QualityText"), std::string(WithFrenchTexts::kMark) + "High")
         << "the quality in the new language";
-    EXPECT_EQ(f.Shown("Label"), std::string(WithFrenchTexts::kMark) + "Music");
+    EXPECT_TRUE(Shows(*f.game, std::string(WithFrenchTexts::kMark) + "Music"));
 
     f.game->Tap("Cancel");
     f.game->Wait(0.5);
     EXPECT_EQ(LanguageDictionary::CurrentLanguage(), Language::en);
     f.Open();
     EXPECT_EQ(f.Shown("QualityText"), "High");
-    EXPECT_EQ(f.Shown("Label"), "Music");
+    EXPECT_TRUE(Shows(*f.game, "Music"));
+    EXPECT_FALSE(Shows(*f.game, std::string(WithFrenchTexts::kMark) + "Music"));
     EXPECT_EQ(f.Stored()["Language"], static_cast<int>(Language::en));
 }
