@@ -112,6 +112,9 @@ void SdlPlatform::SetWindowSize(glm::ivec2 pixels) { SDL_SetWindowSize(window_, 
 bool SdlPlatform::IsMinimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
 void SdlPlatform::SetFullScreen(bool fullScreen) {
+    // Without a window manager nobody acts on the request to fill the screen, though SDL counts it done: the window
+    // is given the screen's size and place first, so that it fills the screen either way.
+    if (fullScreen) CoverDisplay(SDL_GetWindowDisplayIndex(window_), std::nullopt);
     if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning("Cannot change to {}: {}", fullScreen ? "full screen" : "a window", SDL_GetError());
 }
@@ -154,12 +157,22 @@ void SdlPlatform::SetResolution(glm::ivec2 pixels, bool fullScreen) {
         wanted.w = pixels.x;
         wanted.h = pixels.y;
         SDL_DisplayMode closest{};
-        if (SDL_GetClosestDisplayMode(display, &wanted, &closest) && SDL_SetWindowDisplayMode(window_, &closest) == 0 &&
-            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0)
-            return;
+        if (SDL_GetClosestDisplayMode(display, &wanted, &closest) && SDL_SetWindowDisplayMode(window_, &closest) == 0) {
+            CoverDisplay(display, glm::ivec2{closest.w, closest.h});
+            if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0) return;
+        }
         Log::Warning("Cannot show {}x{} full screen: {}", pixels.x, pixels.y, SDL_GetError());
     }
     SetFullScreen(true);
+}
+
+void SdlPlatform::CoverDisplay(int display, std::optional<glm::ivec2> size) {
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return; // SDL keeps a full window's size
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(0, display), &bounds) != 0) return;
+    const glm::ivec2 pixels = size.value_or(glm::ivec2{bounds.w, bounds.h});
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, pixels.x, pixels.y);
 }
 
 void SdlPlatform::SetTargetFrameRate(int framesPerSecond) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Platform.h"
@@ -41,6 +42,8 @@ private:
     friend std::unique_ptr<Platform> CreateSdlPlatform(std::string& error);
     SdlPlatform() = default;
     [[nodiscard]] glm::ivec2 DrawableSize() const;
+    /// A window not yet full screen placed over the display, at `size` or the display's own.
+    void CoverDisplay(int display, std::optional<glm::ivec2> size);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
