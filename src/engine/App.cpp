@@ -48,11 +48,13 @@ void RunGame(Platform& platform, World& world, const std::function<bool()>& keep
         const double seconds = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
         last = now;
         StepGame(platform, world, seconds, true);
-        if (platform.targetFrameRate > 0)
-            std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
-                                                    std::chrono::duration<double>(1.0 / platform.targetFrameRate)));
         // A minimised window draws nothing and needs no more than a few steps a second.
-        if (platform.IsMinimised()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (platform.IsMinimised()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        } else if (const int rate = platform.TargetFrameRate(); rate > 0) {
+            std::this_thread::sleep_until(
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)));
+        }
     }
 }
 

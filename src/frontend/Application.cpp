@@ -46,6 +46,8 @@ Application::Application(engine::Platform& platform, Options options)
     audio_->Attach(*world_);
     InstallAssetLoaders(engine::Texture::Load, [](const std::string& path) { return engine::SoundClip::Load(path); });
     OpenSettingsFile(SaveFolder() / "settings.json");
+    // The window as the player left it: full screen unless the options turned it off.
+    platform.SetFullScreen(engine::SettingsStore::Current().GetInt("IsFullScreen", 1) == 1);
     if (auto bindings = engine::Assets::ReadJson("Data/Bindings.json"))
         buttons_->SetBindings(engine::Bindings::FromJson(*bindings, "Data/Bindings.json"));
     inputListener_ = engine::InputHub::Current().Listen([this](const engine::InputEvent& event) {

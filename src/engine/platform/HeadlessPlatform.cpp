@@ -16,6 +16,15 @@ void HeadlessPlatform::SetWindowSize(glm::ivec2 pixels) {
     queued_.emplace_back(WindowResized{pixels});
 }
 
+std::vector<glm::ivec2> HeadlessPlatform::SupportedResolutions() const {
+    return {{1920, 1080}, {1600, 900}, {1280, 720}, {1024, 768}};
+}
+
+void HeadlessPlatform::SetResolution(glm::ivec2 pixels, bool full) {
+    fullScreen = full;
+    SetWindowSize(pixels);
+}
+
 void HeadlessPlatform::PollEvents(std::vector<InputEvent>& events) {
     auto queued = std::move(queued_);
     queued_.clear();

@@ -4,12 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/files/SettingsStore.h"
 
 extern char** environ;
 
@@ -37,6 +39,21 @@ Platform& Platform::Current() {
 }
 
 void Platform::Install(std::unique_ptr<Platform> platform) { Slot() = std::move(platform); }
+
+namespace {
+constexpr const char* kQualityKey = "QualityLevel";
+constexpr int kHighestQuality = 1;
+} // namespace
+
+int Platform::QualityLevel() const {
+    return std::clamp(SettingsStore::Current().GetInt(kQualityKey, kHighestQuality), 0, kHighestQuality);
+}
+
+void Platform::SetQualityLevel(int level) {
+    auto& store = SettingsStore::Current();
+    store.SetInt(kQualityKey, std::clamp(level, 0, kHighestQuality));
+    store.Save(); // a store that cannot be written says so itself
+}
 
 std::filesystem::path Platform::DataHome() const {
     // The XDG rules ignore a relative path.

@@ -30,10 +30,19 @@ public:
     virtual void SetWindowSize(glm::ivec2 pixels) = 0;
     [[nodiscard]] virtual bool IsMinimised() const { return false; }
     virtual void SetFullScreen(bool /*fullScreen*/) {}
-    /// Waits for the display between frames, or not.
-    virtual void SetVSync(bool /*on*/) {}
-    /// The pace the game loop keeps; 0 leaves it to the display.
-    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+
+    // --- The screen ---
+    /// The sizes the screen can take, each once, largest first.
+    [[nodiscard]] virtual std::vector<glm::ivec2> SupportedResolutions() const = 0;
+    /// The window at `pixels`, filling the screen or in a window of that size.
+    virtual void SetResolution(glm::ivec2 pixels, bool fullScreen) = 0;
+    /// The real loop keeps to this many frames a second, with vertical sync off; 0 leaves the pace to vsync.
+    virtual void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    [[nodiscard]] int TargetFrameRate() const { return targetFrameRate_; }
+    /// The graphics quality, 0 the plainest and 1 the highest. Kept in the settings store from one start to the
+    /// next; the highest until one is chosen.
+    [[nodiscard]] int QualityLevel() const;
+    void SetQualityLevel(int level);
     /// Events since the last call, in order.
     virtual void PollEvents(std::vector<InputEvent>& events) = 0;
     /// Shows a frame; the headless form draws nothing.
@@ -66,7 +75,9 @@ public:
         IPhone
     };
     Running running = Running::Linux;
-    int targetFrameRate = 0;
+
+private:
+    int targetFrameRate_ = 0;
 };
 
 /// The platform of tests and the playtest driver: a window of a set size that nobody sees, events that the
@@ -78,6 +89,10 @@ public:
     [[nodiscard]] bool IsHeadless() const override { return true; }
     [[nodiscard]] glm::ivec2 WindowSize() const override { return size_; }
     void SetWindowSize(glm::ivec2 pixels) override;
+    void SetFullScreen(bool full) override { fullScreen = full; }
+    /// A short list of common sizes, wide and square.
+    [[nodiscard]] std::vector<glm::ivec2> SupportedResolutions() const override;
+    void SetResolution(glm::ivec2 pixels, bool full) override;
     void PollEvents(std::vector<InputEvent>& events) override;
     void Present(const DrawList& /*frame*/) override {}
     bool Shot(const DrawList& frame, const std::filesystem::path& file) override;
@@ -87,6 +102,7 @@ public:
     void Queue(InputEvent event) { queued_.push_back(std::move(event)); }
     std::filesystem::path home;          // stands for $XDG_DATA_HOME when set
     std::vector<std::string> openedUrls; // what the game asked the browser to open
+    bool fullScreen = false;             // what the game last asked of the window
 
 private:
     glm::ivec2 size_;

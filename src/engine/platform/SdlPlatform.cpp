@@ -1,9 +1,11 @@
 #include "engine/platform/SdlPlatform.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <glm/common.hpp>
 
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
@@ -109,13 +111,74 @@ void SdlPlatform::SetWindowSize(glm::ivec2 pixels) { SDL_SetWindowSize(window_, 
 
 bool SdlPlatform::IsMinimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
-void SdlPlatform::SetVSync(bool on) {
-    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) Log::Warning("Vsync can't be changed: {}", SDL_GetError());
-}
-
 void SdlPlatform::SetFullScreen(bool fullScreen) {
+    // Without a window manager nobody acts on the request to fill the screen, though SDL counts it done: the window
+    // is given the screen's size and place first, so that it fills the screen either way.
+    if (fullScreen) CoverDisplay(SDL_GetWindowDisplayIndex(window_), std::nullopt);
     if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning("Cannot change to {}: {}", fullScreen ? "full screen" : "a window", SDL_GetError());
+}
+
+std::vector<glm::ivec2> SdlPlatform::SupportedResolutions() const {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    std::vector<glm::ivec2> sizes;
+    // A size comes once for each refresh rate and pixel format: only the size counts here.
+    for (int i = 0, count = SDL_GetNumDisplayModes(display); i < count; ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+        const glm::ivec2 size{mode.w, mode.h};
+        if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) sizes.push_back(size);
+    }
+    std::sort(sizes.begin(), sizes.end(),
+              [](glm::ivec2 a, glm::ivec2 b) { return a.x != b.x ? a.x > b.x : a.y > b.y; });
+    if (sizes.empty()) sizes.push_back(WindowSize());
+    return sizes;
+}
+
+void SdlPlatform::SetResolution(glm::ivec2 pixels, bool fullScreen) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (!fullScreen) {
+        if (SDL_SetWindowFullscreen(window_, 0) != 0) Log::Warning("Cannot leave full screen: {}", SDL_GetError());
+        // A window never larger than the room the desktop leaves it.
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0)
+            pixels = glm::min(pixels, glm::ivec2{usable.w, usable.h});
+        SDL_SetWindowSize(window_, pixels.x, pixels.y);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        return;
+    }
+    // The desktop's own size needs no change of mode; another size asks the screen for it, and a screen that
+    // refuses leaves the game full screen at the desktop's size.
+    SDL_DisplayMode desktop{};
+    const bool known = SDL_GetDesktopDisplayMode(display, &desktop) == 0;
+    if (!known || pixels != glm::ivec2{desktop.w, desktop.h}) {
+        SDL_DisplayMode wanted{};
+        wanted.w = pixels.x;
+        wanted.h = pixels.y;
+        SDL_DisplayMode closest{};
+        if (SDL_GetClosestDisplayMode(display, &wanted, &closest) && SDL_SetWindowDisplayMode(window_, &closest) == 0) {
+            CoverDisplay(display, glm::ivec2{closest.w, closest.h});
+            if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0) return;
+        }
+        Log::Warning("Cannot show {}x{} full screen: {}", pixels.x, pixels.y, SDL_GetError());
+    }
+    SetFullScreen(true);
+}
+
+void SdlPlatform::CoverDisplay(int display, std::optional<glm::ivec2> size) {
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return; // SDL keeps a full window's size
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(0, display), &bounds) != 0) return;
+    const glm::ivec2 pixels = size.value_or(glm::ivec2{bounds.w, bounds.h});
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, pixels.x, pixels.y);
+}
+
+void SdlPlatform::SetTargetFrameRate(int framesPerSecond) {
+    Platform::SetTargetFrameRate(framesPerSecond);
+    // The loop keeps the pace itself; vsync would hold each frame to the display's on top of it.
+    if (framesPerSecond > 0 && SDL_GL_SetSwapInterval(0) != 0) Log::Warning("Vsync stays on: {}", SDL_GetError());
 }
 
 void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {

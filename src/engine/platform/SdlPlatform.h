@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Platform.h"
@@ -29,7 +30,10 @@ public:
     void SetWindowSize(glm::ivec2 pixels) override;
     [[nodiscard]] bool IsMinimised() const override;
     void SetFullScreen(bool fullScreen) override;
-    void SetVSync(bool on) override;
+    /// The display modes of the screen that holds the window.
+    [[nodiscard]] std::vector<glm::ivec2> SupportedResolutions() const override;
+    void SetResolution(glm::ivec2 pixels, bool fullScreen) override;
+    void SetTargetFrameRate(int framesPerSecond) override;
     void PollEvents(std::vector<InputEvent>& events) override;
     void Present(const DrawList& frame) override;
     bool Shot(const DrawList& frame, const std::filesystem::path& file) override;
@@ -38,6 +42,8 @@ private:
     friend std::unique_ptr<Platform> CreateSdlPlatform(std::string& error);
     SdlPlatform() = default;
     [[nodiscard]] glm::ivec2 DrawableSize() const;
+    /// A window not yet full screen placed over the display, at `size` or the display's own.
+    void CoverDisplay(int display, std::optional<glm::ivec2> size);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -15,11 +15,13 @@
 #include "frontend/menu/PopupNewGame.h"
 #include "screens/FadeToBlack.h"
 #include "screens/LanguageDictionary.h"
+#include "screens/options/PopupOptions.h"
 #include "screens/popup/PopupConfirm.h"
 #include "screens/popup/PopupManager.h"
 #include "screens/sound/Audio.h"
 
 void MainMenu::OnFirstFrame() {
+    engine::Platform::Current().SetTargetFrameRate(60);
     auto& manager = *GameplayManager::Instance;
     manager.Parameters.Load();
     manager.PersistentData.Load();
@@ -137,3 +139,19 @@ void MainMenu::QuitGame() {
 }
 
 void MainMenu::LoadSplashScreen() { engine::World::Current().LoadScene(Constant::SPLASH_SCREEN_SCENE); }
+
+void MainMenu::ShowOptions() {
+    if (ui.PopupOptions) ui.PopupOptions->Show();
+}
+
+void MainMenu::HideOptions() {
+    if (ui.PopupOptions) ui.PopupOptions->Hide();
+}
+
+void MainMenu::ShowOptionsPanelMobile() {
+    if (ui.OptionsPanel) ui.OptionsPanel->Show();
+}
+
+void MainMenu::HideOptionsPanelMobile() {
+    if (ui.OptionsPanel) ui.OptionsPanel->Hide();
+}

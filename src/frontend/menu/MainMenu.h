@@ -14,6 +14,7 @@ class FadeToBlack;
 class Popup;
 class PopupConfirm;
 class PopupNewGame;
+class PopupOptions;
 
 /// The title screen and the controller of the menu scene: the buttons that start, continue or leave the game.
 /// When the scene starts it offers Continue only when a run is saved, and shows the build's version.
@@ -27,6 +28,8 @@ public:
         engine::Ref<PopupConfirm> PopupConfirmAction;
         engine::Ref<Popup> GameSaveHasBeenCleared;
         engine::Ref<::FadeToBlack> FadeToBlack;
+        engine::Ref<::PopupOptions> PopupOptions;
+        engine::Ref<Popup> OptionsPanel; // the touch layout's, which this menu has none of
     } ui;
 
     /// Played looped while the menu shows.
@@ -62,6 +65,11 @@ public:
     /// Stores the language and shows every text in it. Chinese is stored as English: its dictionary is not part of
     /// the game.
     void SetLanguage(Language language);
+    /// The options popup; its Apply and Cancel hide it again.
+    void ShowOptions();
+    void HideOptions();
+    void ShowOptionsPanelMobile();
+    void HideOptionsPanelMobile();
 
 protected:
     void OnEnable() override { Instance = this; }

@@ -15,6 +15,7 @@
 #include "screens/kit/Kit.h"
 #include "screens/kit/Popups.h"
 #include "screens/kit/Theme.h"
+#include "screens/options/PopupOptions.h"
 #include "screens/popup/PopupConfirm.h"
 #include "screens/popup/PopupManager.h"
 
@@ -109,8 +110,7 @@ void Buttons(Node& screen, MainMenu& menu) {
     menu.ui.ContinueButtonPC->SetInteractable(false);
     kit::Button(buttons, "NewGame", "newGame", HANDLER(menu, NewGame));
     kit::Button(buttons, "QuickGame", "quickGame", HANDLER(menu, QuickGame));
-    // The options have a popup of their own still to come.
-    kit::Button(buttons, "ShowOptions", "options", {}).SetInteractable(false);
+    kit::Button(buttons, "ShowOptions", "options", HANDLER(menu, ShowOptions));
     kit::Button(buttons, "QuitGame", "quit", HANDLER(menu, QuitGame));
 
     if (!std::string(VV_OUTSIDE_PAGE).empty())
@@ -138,6 +138,7 @@ MainMenu& MainMenu::Build(Node& canvas) {
     menu.ui.PopupNewGame = PopupNewGame::Build(canvas, HANDLER(menu, NewGameConfirm));
     menu.ui.PopupConfirmAction = kit::ConfirmPopup(canvas);
     menu.ui.GameSaveHasBeenCleared = kit::MessagePopup(canvas, "GameSaveHasBeenCleared", {});
+    menu.ui.PopupOptions = PopupOptions::Build(canvas, HANDLER(menu, HideOptions));
     menu.ui.FadeToBlack = FadeToBlack::Build(canvas);
     return menu;
 }

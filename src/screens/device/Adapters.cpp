@@ -95,7 +95,6 @@ void ForceFullScreenOnMobile::OnWake() { engine::Platform::Current().SetFullScre
 
 void FrameRateLimiter::OnFirstFrame() {
     engine::Platform& platform = engine::Platform::Current();
-    platform.SetVSync(false);
     platform.SetTargetFrameRate(targetFrameRate);
 }
 

@@ -1,11 +1,11 @@
 #include "screens/helpers/Particles.h"
 
-#include "engine/files/SettingsStore.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/platform/Platform.h"
 
 using namespace engine;
 
-int QualityLevel() { return SettingsStore::Current().GetInt("QualityLevel", kHighestQuality); }
+int QualityLevel() { return Platform::Current().QualityLevel(); }
 
 void ParticleEmitterPreWarm::OnWake() {
     if (QualityLevel() == 0) GetNode().SetActive(false);

@@ -8,8 +8,8 @@ namespace engine {
 class ParticleSystem;
 }
 
-/// The graphics quality chosen in the options: 0 is the plainest. Read from the settings store's "QualityLevel";
-/// without one, the highest.
+/// The graphics quality chosen in the options, as the engine holds it: 0 is the plainest; the highest until the
+/// player chooses.
 inline constexpr int kHighestQuality = 1;
 [[nodiscard]] int QualityLevel();
 

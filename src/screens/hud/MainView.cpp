@@ -19,6 +19,7 @@
 #include "screens/LanguageDictionary.h"
 #include "screens/RenderingReference.h"
 #include "screens/kit/Theme.h"
+#include "screens/options/PopupOptions.h"
 #include "screens/popup/Popup.h"
 #include "screens/popup/PopupConfirm.h"
 #include "screens/popup/PopupManager.h"
@@ -270,4 +271,8 @@ void MainView::UpdateBlackHoleRendering() {
 void MainView::ShowSteamForum() {
     if (std::string(VV_OUTSIDE_PAGE).empty()) return;
     Platform::Current().OpenUrl(VV_OUTSIDE_PAGE);
+}
+
+void MainView::ShowOptions() {
+    if (ui.PopupOptions) ui.PopupOptions->Show();
 }

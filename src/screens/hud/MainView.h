@@ -16,6 +16,7 @@ struct Color;
 } // namespace engine
 class GameplayManager;
 class Popup;
+class PopupOptions;
 
 /// The heads-up display of the game scene: the three gauges, the three main buttons that lead to the map, the
 /// star system and the ship, the pause panel, the end-of-run and revival notices, the mark that says the run was
@@ -49,6 +50,7 @@ public:
         engine::Ref<Popup> PopupUnviableEmbryo;
         engine::Ref<Popup> PopupSavedByCocoon;
         engine::Ref<engine::Button> DebugButton;
+        engine::Ref<::PopupOptions> PopupOptions;
     } ui;
 
     bool GalaxyButtonVisibility = false;
@@ -97,6 +99,8 @@ public:
     void ShowSteamForum();
     /// The developer button: the developers' panel.
     void ShowDebugPopup();
+    /// The options, over the pause panel; Apply and Cancel hide them again.
+    void ShowOptions();
 
 protected:
     void OnEnable() override;

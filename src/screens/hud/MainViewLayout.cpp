@@ -20,6 +20,7 @@
 #include "screens/hud/UnlockedShipIndicator.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Theme.h"
+#include "screens/options/PopupOptions.h"
 #include "screens/popup/Popup.h"
 #include "screens/view/View.h"
 
@@ -235,14 +236,15 @@ Popup& Notice(Node& canvas, const std::string& name, const std::string& titleKey
 }
 
 void PausePanel(Node& canvas, MainView& view, GameplayManager& manager) {
-    auto& popup = kit::AddPopup<Popup>(canvas, "PausePanel", {440, 470});
+    auto& popup = kit::AddPopup<Popup>(canvas, "PausePanel", {440, 548});
     Node& panel = *popup.GetNode().FindChild("Panel");
     auto& title = kit::Label(panel, "Title", "pause", theme::HeadingSize, kit::Face::Title, theme::Amber);
     title.Box().Pin(Anchor::TopLeft, {40, 32}, {360, 40});
     auto& column = ui::Child(panel, "Buttons");
-    column.Pin(Anchor::Top, {0, 96}, {340, 4 * theme::ButtonHeight + 3 * 14});
+    column.Pin(Anchor::Top, {0, 96}, {340, 5 * theme::ButtonHeight + 4 * 14});
     column.Add<Column>(Column::Options{.spacing = 14});
     auto& resume = kit::PrimaryButton(column.GetNode(), "HidePausePanel", "resume", HANDLER(view, HidePausePanel));
+    kit::Button(column.GetNode(), "ShowOptions", "options", HANDLER(view, ShowOptions));
     view.ui.PauseGiveUpButton = kit::Button(column.GetNode(), "GiveUp", "giveUp", HANDLER(manager, GiveUp));
     kit::Button(column.GetNode(), "BackToMainMenu", "backToMenu", HANDLER(manager, BackToMainMenu));
     kit::Button(column.GetNode(), "QuitGame", "quit", HANDLER(manager, QuitGame));
@@ -336,6 +338,9 @@ MainView& MainView::Build(Node& canvas, GameplayManager& manager) {
                                         "ShowGameOverView", HANDLER(manager, ShowGameOverView));
     hud.ui.PopupSavedByCocoon = Notice(canvas, "PopupSavedByCocoon", "savedByCocoonTitle", "savedByCocoon", "Hide", {});
     PausePanel(canvas, hud, manager);
+    hud.ui.PopupOptions = PopupOptions::Build(canvas, Action<>(hud, [&hud] {
+                                                  if (hud.ui.PopupOptions) hud.ui.PopupOptions->Hide();
+                                              }));
     UnlockNotice(canvas, registry);
     return hud;
 }

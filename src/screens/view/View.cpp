@@ -11,6 +11,7 @@
 #include "galaxy/save/RunScene.h"
 #include "screens/FadeToBlack.h"
 #include "screens/LanguageDictionary.h"
+#include "screens/Messages.h"
 #include "screens/hud/MainView.h"
 #include "screens/popup/Popup.h"
 #include "screens/sound/SoundReference.h"
@@ -83,3 +84,5 @@ void View::InitGame() {
         system->ApplyColorCorrection();
     if (SoundReference::Instance) SoundReference::Instance->NextMusicType = MusicType::GamePlay;
 }
+
+void View::SendQualityChange() { GetNode().Broadcast(&QualityChangeMessage::QualityChange); }

@@ -97,6 +97,8 @@ public:
     ViewConfiguration* InstantiateView(const ResourceReferenceTemplate& view, bool changeView);
     /// Starts the run when the game scene opens: the screens put away, the run loaded or made.
     void InitGame();
+    /// Tells every receiver here and below that the options changed the quality.
+    void SendQualityChange();
 
 protected:
     void OnEnable() override { Instance = this; }

@@ -131,8 +131,8 @@ TEST(FrameRateLimiter, TurnsVsyncOffAndSetsThePaceWhenItStarts) {
     Platform::Install(std::make_unique<engine::HeadlessPlatform>());
     engine::World world;
     world.AddRoot("Menu", false).Add<FrameRateLimiter>().targetFrameRate = 30;
-    EXPECT_EQ(Platform::Current().targetFrameRate, 0);
+    EXPECT_EQ(Platform::Current().TargetFrameRate(), 0);
     world.Step(0.02);
-    EXPECT_EQ(Platform::Current().targetFrameRate, 30);
+    EXPECT_EQ(Platform::Current().TargetFrameRate(), 30);
     Platform::Install(nullptr);
 }
