@@ -13,6 +13,8 @@
 #include "engine/files/SettingsStore.h"
 #include "engine/input/Buttons.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/platform/AnalyticsService.h"
+#include "engine/platform/GameService.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "frontend/Scenes.h"
@@ -42,6 +44,9 @@ Application::Application(engine::Platform& platform, Options options)
     audio_->Attach(*world_);
     InstallAssetLoaders(engine::Texture::Load, [](const std::string& path) { return engine::SoundClip::Load(path); });
     OpenSettingsFile(SaveFolder() / "settings.json");
+    // Our own game service and analytics: they keep what they are told beside the saves and send nothing.
+    engine::GameService::Install(std::make_unique<engine::LocalGameService>(SaveFolder()));
+    engine::AnalyticsService::Install(std::make_unique<engine::LocalAnalytics>(SaveFolder()));
     if (auto bindings = engine::Assets::ReadJson("Data/Bindings.json"))
         buttons_->SetBindings(engine::Bindings::FromJson(*bindings, "Data/Bindings.json"));
     inputListener_ = engine::InputHub::Current().Listen([this](const engine::InputEvent& event) {
@@ -55,7 +60,10 @@ Application::Application(engine::Platform& platform, Options options)
 
 Application::~Application() {
     engine::InputHub::Current().Forget(inputListener_);
+    // The scenes go first: what they tell the services as they close is still kept.
     world_.reset();
+    engine::GameService::Install(nullptr);
+    engine::AnalyticsService::Install(nullptr);
     audio_.reset();
     current = nullptr;
 }

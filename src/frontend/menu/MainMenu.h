@@ -62,6 +62,11 @@ public:
     /// Stores the language and shows every text in it. Chinese is stored as English: its dictionary is not part of
     /// the game.
     void SetLanguage(Language language);
+    /// The game service's achievements once signed in; the sign-in first otherwise (each platform's manager).
+    void ShowAndroidLeaderboard();
+    void ShowIOSLeaderboard();
+    /// The desktop store has no board here.
+    void ShowSteamLeaderboard() {}
 
 protected:
     void OnEnable() override { Instance = this; }
