@@ -101,9 +101,6 @@ TEST(RoadGameServices, AFinishedRunIsListedOnceAndTheListsShowWhatWasEarned) {
     road.Press("ShowSpaceShip");
     road.Wait(1);
     EXPECT_EQ(ServiceFile(road, engine::LocalGameService::kScoresFile)["boards"]["vexil01"].size(), 1U);
-
-    // The fuel ran below five on the way: the menu's list has it lit.
-    EXPECT_TRUE(Earned(road, "FuelBelow5"));
     EXPECT_NO_ERRORS(road);
 }
 

@@ -42,8 +42,6 @@ protected:
     }
 };
 
-RectTransform& RectOf(Node& node) { return *node.Get<RectTransform>(); }
-
 Text& Heading(Node& panel, const std::string& key) {
     auto& title = kit::Label(panel, "Title", key, theme::HeadingSize, kit::Face::Title, theme::Amber);
     title.Box().Pin(Anchor::TopLeft, {kSide, 34}, {0, 40}).StretchX(kSide, kSide);
