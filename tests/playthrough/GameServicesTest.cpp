@@ -39,7 +39,8 @@ int TravelTo(Road& road, int index) {
         auto trips = road.TripsInReach();
         if (trips.empty()) break;
         // The farthest star along the river.
-        auto farthest = std::ranges::max_element(trips, {}, [](const Road::Trip& t) { return std::stoi(t.star.substr(5)); });
+        auto farthest =
+            std::ranges::max_element(trips, {}, [](const Road::Trip& t) { return std::stoi(t.star.substr(5)); });
         road.Wait(1);
         road.Travel(farthest->star);
         road.Arrive();

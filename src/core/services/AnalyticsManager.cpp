@@ -33,9 +33,12 @@ void AnalyticsManager::EndGame() {
 Values AnalyticsManager::StartValues(const std::tm& local) {
     static constexpr std::array<const char*, 7> kDays{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                       "Thursday", "Friday", "Saturday"};
-    return {{"Year", int64_t{local.tm_year + 1900}}, {"Month", int64_t{local.tm_mon + 1}},
-            {"Day", int64_t{local.tm_mday}},         {"Hour", int64_t{local.tm_hour}},
-            {"Minute", int64_t{local.tm_min}},       {"DayOfWeek", std::string(kDays[static_cast<size_t>(local.tm_wday % 7)])}};
+    return {{"Year", int64_t{local.tm_year + 1900}},
+            {"Month", int64_t{local.tm_mon + 1}},
+            {"Day", int64_t{local.tm_mday}},
+            {"Hour", int64_t{local.tm_hour}},
+            {"Minute", int64_t{local.tm_min}},
+            {"DayOfWeek", std::string(kDays[static_cast<size_t>(local.tm_wday % 7)])}};
 }
 
 Values AnalyticsManager::DurationValues(double seconds) {

@@ -25,18 +25,19 @@ void GameServiceManager::ProcessAuthentication(bool success) {
     if (!service) return;
     service->LoadAchievements(engine::Action<std::vector<engine::AchievementProgress>>(
         *this, [this](const std::vector<engine::AchievementProgress>& list) { ProcessLoadedAchievements(list); }));
-    service->LoadScores(leaderboardName,
-                        engine::Action<std::vector<engine::BoardScore>>(*this, [](const std::vector<engine::BoardScore>& scores) {
-                            if (scores.empty()) {
-                                Log::Info("No scores have been loaded.");
-                                return;
-                            }
-                            Log::Info("Received {} scores", scores.size());
-                            std::string message = "Leaderboard: \n";
-                            for (const auto& score : scores)
-                                message += "\t" + score.userId + " " + score.formattedValue + " " + score.date + "\n";
-                            Log::Info(message);
-                        }));
+    service->LoadScores(
+        leaderboardName,
+        engine::Action<std::vector<engine::BoardScore>>(*this, [](const std::vector<engine::BoardScore>& scores) {
+            if (scores.empty()) {
+                Log::Info("No scores have been loaded.");
+                return;
+            }
+            Log::Info("Received {} scores", scores.size());
+            std::string message = "Leaderboard: \n";
+            for (const auto& score : scores)
+                message += "\t" + score.userId + " " + score.formattedValue + " " + score.date + "\n";
+            Log::Info(message);
+        }));
 }
 
 void GameServiceManager::ProcessLoadedAchievements(const std::vector<engine::AchievementProgress>& achievements) {
@@ -66,7 +67,8 @@ void GameServiceManager::ReportScore(int64_t score, const std::string& boardId, 
     auto* service = engine::GameService::Current();
     if (!service) return;
     service->ReportScore(score, boardId, context, engine::Action<bool>(*this, [](bool success) {
-                             Log::Info(success ? "Reported score to leaderboard successfully" : "Failed to report score");
+                             Log::Info(success ? "Reported score to leaderboard successfully"
+                                               : "Failed to report score");
                          }));
 }
 
@@ -84,11 +86,13 @@ void GameServiceManager::DoLeaderboard() {
 void GameServiceManager::DidLoadLeaderboard(bool success) {
     if (!success) return;
     Log::Info("Received {} scores", m_Leaderboard.scores.size());
-    for (const auto& score : m_Leaderboard.scores) Log::Info("{} {} {}", score.userId, score.formattedValue, score.date);
+    for (const auto& score : m_Leaderboard.scores)
+        Log::Info("{} {} {}", score.userId, score.formattedValue, score.date);
 }
 
 Android_GooglePlayGamesManager::Android_GooglePlayGamesManager()
-    : GameServiceManager({"Failed to authenticate with Google play games.", "Authenticated GPG, checking achievements"}) {
+    : GameServiceManager(
+          {"Failed to authenticate with Google play games.", "Authenticated GPG, checking achievements"}) {
     leaderboardID = service_ids::NormalBoard;
 }
 
@@ -99,7 +103,8 @@ void Android_GooglePlayGamesManager::Authenticate() {
 }
 
 IOS_GameCenterManager::IOS_GameCenterManager()
-    : GameServiceManager({"Failed to authenticate with Game Center.", "Authenticated GameCenter, checking achievements"}) {
+    : GameServiceManager(
+          {"Failed to authenticate with Game Center.", "Authenticated GameCenter, checking achievements"}) {
     leaderboardID = service_ids::StoreIdentifier;
 }
 

@@ -30,8 +30,7 @@ bool LocalAnalytics::CustomEvent(const std::string& name, const Values& values) 
     auto object = service_files::ReadObject(file);
     if (!object.contains("events") || !object["events"].is_array()) object["events"] = nlohmann::ordered_json::array();
     nlohmann::ordered_json table = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : values)
-        std::visit([&table, &key](const auto& v) { table[key] = v; }, value);
+    for (const auto& [key, value] : values) std::visit([&table, &key](const auto& v) { table[key] = v; }, value);
     object["events"].push_back(
         {{"application", applicationId_}, {"name", name}, {"date", service_files::TimestampNow()}, {"values", table}});
     return service_files::WriteObject(file, object);

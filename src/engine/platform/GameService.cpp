@@ -76,9 +76,8 @@ void LocalGameService::ReportProgress(const std::string& achievementId, double p
     Json object = service_files::ReadObject(file);
     Json& list = ListOf(object, "achievements");
     const double clamped = std::clamp(percent, 0.0, 100.0);
-    auto found = std::ranges::find_if(list, [&](const Json& entry) {
-        return entry.is_object() && TextOf(entry, "id") == achievementId;
-    });
+    auto found = std::ranges::find_if(
+        list, [&](const Json& entry) { return entry.is_object() && TextOf(entry, "id") == achievementId; });
     bool changed = true;
     if (found == list.end()) {
         list.push_back({{"id", achievementId}, {"percent", clamped}, {"date", service_files::TimestampNow()}});
@@ -98,10 +97,10 @@ void LocalGameService::ReportScore(int64_t score, const std::string& boardId, ui
     if (!object.contains("boards") || !object["boards"].is_object()) object["boards"] = Json::object();
     Json& board = ListOf(object["boards"], boardId.c_str());
     const bool known = context != 0 && std::ranges::any_of(board, [&](const Json& entry) {
-        auto tag = entry.is_object() ? entry.find("context") : entry.end();
-        return tag != entry.end() && tag->is_number_unsigned() && tag->get<uint64_t>() == context &&
-               TextOf(entry, "user") == userId_;
-    });
+                           auto tag = entry.is_object() ? entry.find("context") : entry.end();
+                           return tag != entry.end() && tag->is_number_unsigned() && tag->get<uint64_t>() == context &&
+                                  TextOf(entry, "user") == userId_;
+                       });
     bool ok = !boardId.empty();
     if (ok && !known) {
         board.push_back({{"user", userId_}, {"value", score}, {"date", service_files::TimestampNow()}});

@@ -122,7 +122,8 @@ void Buttons(Node& screen, MainMenu& menu) {
     kit::Button(screen, "ShowAndroidLeaderboard", "achievementsButton", HANDLER(menu, ShowAndroidLeaderboard))
         .GetNode()
         .Get<RectTransform>()
-        ->Pin(Anchor::BottomRight, {std::string(VV_OUTSIDE_PAGE).empty() ? -40.0F : -260.0F, -30}, {240, theme::ButtonHeight});
+        ->Pin(Anchor::BottomRight, {std::string(VV_OUTSIDE_PAGE).empty() ? -40.0F : -260.0F, -30},
+              {240, theme::ButtonHeight});
     menu.ui.BuildNumber =
         kit::Caption(screen, "BuildNumber", "", theme::SmallSize, kit::Face::Reading, theme::QuietInk);
     menu.ui.BuildNumber->Box().Pin(Anchor::BottomLeft, {100, -36}, {400, 28});

@@ -38,8 +38,8 @@ void ScoreRow(Node& rows, int rank, const std::string& points, const std::string
     auto& row = ui::Child(rows, "Score" + std::to_string(rank));
     row.Add<LayoutElement>(LayoutElement::Values{.preferredHeight = kScoreRow});
     const Color ink = rank == 1 ? theme::Amber : theme::Ink;
-    auto& place = kit::Caption(row.GetNode(), "Rank", std::to_string(rank) + ".", theme::ReadingSize,
-                               kit::Face::Title, theme::QuietInk);
+    auto& place = kit::Caption(row.GetNode(), "Rank", std::to_string(rank) + ".", theme::ReadingSize, kit::Face::Title,
+                               theme::QuietInk);
     place.Box().Pin(Anchor::Left, {0, 0}, {44, kScoreRow});
     place.SetAlign(HAlign::Right, VAlign::Middle).SetWrap(false);
     auto& value = kit::Caption(row.GetNode(), "Points", points, 26, kit::Face::Title, ink);

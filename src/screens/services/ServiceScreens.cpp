@@ -65,8 +65,8 @@ void AchievementsPopup::Fill(const std::vector<engine::AchievementProgress>& lis
         service_rows::AchievementRow(ui.Rows->GetNode(), NameOf(type), Interface("achievement" + NameOf(type)), "",
                                      false);
     if (ui.Count)
-        ui.Count->Set(Interface("achievementsCount",
-                                {std::to_string(earned.size()), std::to_string(kAchievementCount)}));
+        ui.Count->Set(
+            Interface("achievementsCount", {std::to_string(earned.size()), std::to_string(kAchievementCount)}));
     if (ui.Scroll) ui.Scroll->SetOffset(0);
 }
 
@@ -84,8 +84,9 @@ void LeaderboardPopup::LoadInfo() {
             Fill(*board, {});
             continue;
         }
-        service->LoadScores(id, engine::Action<std::vector<engine::BoardScore>>(
-                                    *this, [board](const std::vector<engine::BoardScore>& scores) { Fill(*board, scores); }));
+        service->LoadScores(
+            id, engine::Action<std::vector<engine::BoardScore>>(
+                    *this, [board](const std::vector<engine::BoardScore>& scores) { Fill(*board, scores); }));
     }
 }
 

@@ -20,7 +20,7 @@ namespace {
 constexpr glm::vec2 kAchievementsPanel{720, 660};
 constexpr glm::vec2 kLeaderboardPanel{860, 620};
 constexpr float kSide = 40;
-constexpr float kTop = 112;
+constexpr float kTop = 124;
 constexpr float kBottom = 120;
 
 /// While it is enabled, the game service shows this scene's screens.
@@ -53,7 +53,7 @@ Text& Heading(Node& panel, const std::string& key) {
 
 // A scrolling window with its column of rows, under `parent` in `insets`.
 std::pair<Ref<ScrollArea>, Ref<RectTransform>> ScrolledRows(Node& parent, const std::string& name, Insets insets,
-                                                           float spacing) {
+                                                            float spacing) {
     auto& window = ui::Child(parent, name);
     window.Stretch(insets);
     auto& scroll = window.Add<ScrollArea>();
@@ -64,11 +64,14 @@ std::pair<Ref<ScrollArea>, Ref<RectTransform>> ScrolledRows(Node& parent, const 
 }
 
 void Footer(Node& panel, Popup& popup, const std::string& otherName, const std::string& otherKey, Action<> other) {
-    auto& row = ui::Child(panel, "Buttons");
-    row.Pin(Anchor::Bottom, {0, -30}, {2 * 240 + 20, theme::ButtonHeight});
-    row.Add<Row>(Row::Options{.spacing = 20});
-    kit::Button(row.GetNode(), otherName, otherKey, std::move(other));
-    popup.EscapeButton = kit::PrimaryButton(row.GetNode(), "Hide", "serviceClose", HANDLER(popup, Hide));
+    constexpr float kWidth = 240;
+    kit::Button(panel, otherName, otherKey, std::move(other))
+        .GetNode()
+        .Get<RectTransform>()
+        ->Pin(Anchor::Bottom, {-(kWidth / 2 + 10), -30}, {kWidth, theme::ButtonHeight});
+    popup.EscapeButton = kit::PrimaryButton(panel, "Hide", "serviceClose", HANDLER(popup, Hide));
+    popup.EscapeButton->GetNode().Get<RectTransform>()->Pin(Anchor::Bottom, {kWidth / 2 + 10, -30},
+                                                            {kWidth, theme::ButtonHeight});
 }
 
 AchievementsPopup& Achievements(Node& canvas) {

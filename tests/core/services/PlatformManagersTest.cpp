@@ -8,7 +8,9 @@ namespace {
 /// Signs in always, or never.
 class RefusingService final : public engine::GameService {
 public:
-    void SignIn(engine::Action<bool> done) override { Later([done] { done(false); }); }
+    void SignIn(engine::Action<bool> done) override {
+        Later([done] { done(false); });
+    }
     [[nodiscard]] bool IsSignedIn() const override { return false; }
     [[nodiscard]] std::string LocalUserId() const override { return "nobody"; }
     void ReportProgress(const std::string&, double, engine::Action<bool> done) override {
@@ -59,7 +61,8 @@ TEST_P(PlatformManager, SignsInAndTellsWhatItFound) {
     EXPECT_TRUE(Logged(GetParam().authenticated));
     EXPECT_TRUE(Logged("Got 1 achievements"));
     EXPECT_TRUE(Logged("Received 1 scores"));
-    const auto board = std::ranges::find_if(log.infos, [](const std::string& l) { return l.starts_with("Leaderboard: \n"); });
+    const auto board =
+        std::ranges::find_if(log.infos, [](const std::string& l) { return l.starts_with("Leaderboard: \n"); });
     ASSERT_NE(board, log.infos.end());
     EXPECT_NE(board->find("\tlocal 900 "), std::string::npos) << *board;
 }
@@ -96,12 +99,11 @@ TEST_P(PlatformManager, WithoutAServiceNothingHappensButTheLog) {
     EXPECT_FALSE(GameServiceManager::IsSignedIn());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Both, PlatformManager,
-    ::testing::Values(Platform{false, "Failed to authenticate with Google play games.",
-                               "Authenticated GPG, checking achievements"},
-                      Platform{true, "Failed to authenticate with Game Center.",
-                               "Authenticated GameCenter, checking achievements"}));
+INSTANTIATE_TEST_SUITE_P(Both, PlatformManager,
+                         ::testing::Values(Platform{false, "Failed to authenticate with Google play games.",
+                                                    "Authenticated GPG, checking achievements"},
+                                           Platform{true, "Failed to authenticate with Game Center.",
+                                                    "Authenticated GameCenter, checking achievements"}));
 
 TEST_F(ServicesFixture, GameCenterSignsInAsItStartsAndGooglePlayOnlyWhenAsked) {
     scene->Add<IOS_GameCenterManager>();

@@ -14,7 +14,8 @@ TEST_F(AnalyticsServiceTest, EventsAreAppendedInOrderWithTheirValuesAndHoldAcros
     {
         LocalAnalytics analytics(folder);
         analytics.Start("app-id");
-        EXPECT_TRUE(analytics.CustomEvent("StartGame", {{"Year", int64_t{2026}}, {"DayOfWeek", std::string("Monday")}}));
+        EXPECT_TRUE(
+            analytics.CustomEvent("StartGame", {{"Year", int64_t{2026}}, {"DayOfWeek", std::string("Monday")}}));
     }
     LocalAnalytics again(folder);
     again.Start("app-id");

@@ -6,9 +6,9 @@
 
 #include "LogCapture.h"
 #include "engine/platform/GameService.h"
+#include "engine/platform/ServiceFolder.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/platform/ServiceFolder.h"
 
 using engine::AchievementProgress;
 using engine::BoardScore;
@@ -110,7 +110,8 @@ TEST_F(GameServiceTest, AnAchievementWithoutAnIdIsRefused) {
 }
 
 TEST_F(GameServiceTest, ScoresComeBestFirstWithTheirSignAndHoldAcrossAStart) {
-    for (int64_t value : {int64_t{1200}, int64_t{-35}, int64_t{9000000000LL}, int64_t{4000}}) EXPECT_TRUE(Report(value, "vexil01"));
+    for (int64_t value : {int64_t{1200}, int64_t{-35}, int64_t{9000000000LL}, int64_t{4000}})
+        EXPECT_TRUE(Report(value, "vexil01"));
     EXPECT_TRUE(Report(77, "easy_01"));
     Restart();
     EXPECT_EQ(Scores("vexil01"), (std::vector<int64_t>{9000000000LL, 4000, 1200, -35}));
@@ -151,11 +152,11 @@ TEST_P(BrokenServiceFile, IsLoggedKeptAsideAndCountsAsEmpty) {
     EXPECT_EQ(Achievements().size(), 1U);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BrokenServiceFile,
-    ::testing::Values(BrokenFile{LocalGameService::kAchievementsFile, "{\"achievements\": [{\"id\": "},
-                      BrokenFile{LocalGameService::kScoresFile, "\x01\x02 not json"},
-                      BrokenFile{LocalGameService::kScoresFile, "[1, 2, 3]"}));
+INSTANTIATE_TEST_SUITE_P(Files, BrokenServiceFile,
+                         ::testing::Values(BrokenFile{LocalGameService::kAchievementsFile,
+                                                      "{\"achievements\": [{\"id\": "},
+                                           BrokenFile{LocalGameService::kScoresFile, "\x01\x02 not json"},
+                                           BrokenFile{LocalGameService::kScoresFile, "[1, 2, 3]"}));
 
 TEST_F(GameServiceTest, OddEntriesAreSkippedAndTheRestIsRead) {
     Write(LocalGameService::kScoresFile,
