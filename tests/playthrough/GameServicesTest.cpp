@@ -94,7 +94,9 @@ TEST(RoadGameServices, AFinishedRunIsListedOnceAndTheListsShowWhatWasEarned) {
     road.Wait(0.5);
     EXPECT_TRUE(Has(road.Popups(), "PopupLeaderboard"));
     EXPECT_EQ(road.Text("Points"), points);
-    EXPECT_FALSE(road.Text("NoScore").has_value()) << "the normal board is not empty";
+    const auto texts = road.Look()["texts"];
+    EXPECT_EQ(std::ranges::count_if(texts, [](const nlohmann::json& t) { return t["name"] == "Points"; }), 1)
+        << "the run is on the screen once";
     road.Press("Hide");
     road.Wait(0.5);
 
