@@ -9,7 +9,8 @@ namespace build_variant {
 /// A development build keeps the developer switches enabled at their defaults, shows the developer button and
 /// the frame-time overlay.
 [[nodiscard]] bool IsDevelopment();
-/// The store build's identifier; empty for our own builds.
+/// The store's identifier of the application: the achievements' Game Center ids are made from it, and the
+/// menu's outside links tell the store builds apart by it.
 [[nodiscard]] std::string_view StoreIdentifier();
 
 } // namespace build_variant

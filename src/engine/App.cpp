@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/platform/GameService.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -36,6 +37,8 @@ void StepGame(Platform& platform, World& world, double seconds, bool present) {
         InputHub::Current().Dispatch(event);
         world.FlushPending();
     }
+    // What the game service answered during the last frame, before this frame's rules look again.
+    GameService::DeliverPending();
     world.Step(seconds);
     if (present && !platform.IsMinimised()) platform.Present(Camera::BuildFrame(world));
 }

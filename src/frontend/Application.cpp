@@ -16,6 +16,8 @@
 #include "engine/files/SettingsStore.h"
 #include "engine/input/Buttons.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/platform/AnalyticsService.h"
+#include "engine/platform/GameService.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "frontend/Scenes.h"
@@ -46,6 +48,9 @@ Application::Application(engine::Platform& platform, Options options)
     audio_->Attach(*world_);
     InstallAssetLoaders(engine::Texture::Load, [](const std::string& path) { return engine::SoundClip::Load(path); });
     OpenSettingsFile(SaveFolder() / "settings.json");
+    // Our own game service and analytics: they keep what they are told beside the saves and send nothing.
+    engine::GameService::Install(std::make_unique<engine::LocalGameService>(SaveFolder()));
+    engine::AnalyticsService::Install(std::make_unique<engine::LocalAnalytics>(SaveFolder()));
     // The window as the player left it: full screen unless the options turned it off.
     platform.SetFullScreen(engine::SettingsStore::Current().GetInt("IsFullScreen", 1) == 1);
     if (auto bindings = engine::Assets::ReadJson("Data/Bindings.json"))
@@ -62,7 +67,10 @@ Application::Application(engine::Platform& platform, Options options)
 
 Application::~Application() {
     engine::InputHub::Current().Forget(inputListener_);
+    // The scenes go first: what they tell the services as they close is still kept.
     world_.reset();
+    engine::GameService::Install(nullptr);
+    engine::AnalyticsService::Install(nullptr);
     audio_.reset();
     current = nullptr;
 }

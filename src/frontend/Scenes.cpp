@@ -4,6 +4,9 @@
 #include "core/GameplayManager.h"
 #include "core/catalogue/CatalogueLoader.h"
 #include "core/catalogue/Data.h"
+#include "core/services/AchievementCreator.h"
+#include "core/services/AnalyticsManager.h"
+#include "core/services/GameServiceManager.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -18,12 +21,14 @@
 #include "screens/device/Adapters.h"
 #include "screens/device/PhoneNotchCanvasFix.h"
 #include "screens/popup/PopupManager.h"
+#include "screens/services/ServiceScreens.h"
 #include "screens/sound/Audio.h"
 #include "screens/sound/SoundReference.h"
 
 engine::Node& AddSceneEssentials(engine::Node& root) {
     auto& data = root.Add<Data>();
     for (auto& mistake : LoadCatalogue(data)) engine::Log::Error(mistake);
+    root.Add<AchievementCreator>();
     root.Add<RenderingReference>();
     root.Add<LanguageDictionary>();
     root.Add<PopupManager>();
@@ -41,15 +46,22 @@ engine::Node& AddSceneEssentials(engine::Node& root) {
 }
 
 void RegisterScenes(engine::World& world) {
-    world.RegisterScene(Constant::SPLASH_SCREEN_SCENE,
-                        [](engine::Node& root) { GameSplashScreen::Build(AddSceneEssentials(root)); });
+    world.RegisterScene(Constant::SPLASH_SCREEN_SCENE, [](engine::Node& root) {
+        // Play is timed from the first start of the splash to the quit, across every scene between.
+        if (!AnalyticsManager::Instance) engine::World::Current().AddRoot("Analytics", true).Add<AnalyticsManager>();
+        GameSplashScreen::Build(AddSceneEssentials(root));
+    });
     world.RegisterScene(Constant::MAIN_MENU_SCENE, [](engine::Node& root) {
         // The menu's manager carries the run's flags, the settings and the profile into the scenes that follow.
         engine::World::Current().AddRoot("GameplayManager", true).Add<GameplayManager>();
         // The menu plays its own music: its scene's machine waits.
         root.Add<SoundReference>().IsMainMenu = true;
         root.Add<FrameRateLimiter>();
-        MainMenu::Build(AddSceneEssentials(root));
+        root.Add<Android_GooglePlayGamesManager>();
+        root.Add<IOS_GameCenterManager>();
+        engine::Node& canvas = AddSceneEssentials(root);
+        MainMenu::Build(canvas);
+        BuildServiceScreens(canvas);
     });
     world.RegisterScene(Constant::LOADING_SCENE,
                         [](engine::Node& root) { LoadingScene::Build(AddSceneEssentials(root)); });

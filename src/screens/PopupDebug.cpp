@@ -2,6 +2,7 @@
 
 #include "core/GameplayManager.h"
 #include "engine/Log.h"
+#include "engine/platform/GameService.h"
 #include "engine/ui/Toggle.h"
 
 void PopupDebug::ChangeWarpZonePostProcess(bool isChecked) {
@@ -18,7 +19,9 @@ void PopupDebug::UnlockAchievement() {
     if (auto* manager = GameplayManager::Instance.Get()) manager->UnlockAchievement(AchievementType::BuildDeathSeed);
 }
 
-void PopupDebug::ShowAchievements() { engine::Log::Info("The achievements list is not part of this build"); }
+void PopupDebug::ShowAchievements() {
+    if (auto* service = engine::GameService::Current()) service->ShowAchievements();
+}
 
 void PopupDebug::LoadInfo() {
     Popup::LoadInfo();

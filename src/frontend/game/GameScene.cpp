@@ -3,6 +3,10 @@
 #include "core/GameplayManager.h"
 #include "core/save/CemeteryManager.h"
 #include "core/save/EmbryoManager.h"
+#include "core/services/AchievementManager.h"
+#include "core/services/GameServiceManager.h"
+#include "core/services/LeaderBoardManager.h"
+#include "core/services/PlatformStubs.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -25,6 +29,7 @@
 #include "screens/popup/Popup.h"
 #include "screens/popup/PopupConfirm.h"
 #include "screens/popup/PopupManager.h"
+#include "screens/services/ServiceScreens.h"
 #include "screens/sound/SoundReference.h"
 #include "screens/view/View.h"
 #include "ship/boarding/AbandonedSpaceShipView.h"
@@ -75,6 +80,12 @@ void BuildGameScene(Node& root) {
     root.Add<EmbryoManager>();
     root.Add<CemeteryManager>();
     root.Add<RunShipObserver>().Observe(manager);
+    // The game services: every report of the rules goes through the achievement manager.
+    root.Add<AchievementManager>().Serve(manager);
+    root.Add<LeaderBoardManager>();
+    root.Add<Android_GooglePlayGamesManager>();
+    root.Add<IOS_GameCenterManager>();
+    root.Add<TwitterHandler>();
     auto& screens = root.Add<GameScreens>();
     manager.Screens = &screens;
 
@@ -113,6 +124,7 @@ void BuildGameScene(Node& root) {
                                             }));
     view.PopupConfirm = kit::ConfirmPopup(canvas);
     view.PopupDebug = PopupDebug::Build(canvas);
+    BuildServiceScreens(canvas);
     // Over every screen and popup, under the fader.
     TutorialView::Build(canvas);
     view.FadeToBlack = FadeToBlack::Build(canvas);

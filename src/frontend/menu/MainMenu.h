@@ -70,6 +70,11 @@ public:
     void HideOptions();
     void ShowOptionsPanelMobile();
     void HideOptionsPanelMobile();
+    /// The game service's achievements once signed in; the sign-in first otherwise (each platform's manager).
+    void ShowAndroidLeaderboard();
+    void ShowIOSLeaderboard();
+    /// The desktop store has no board here.
+    void ShowSteamLeaderboard() {}
 
 protected:
     void OnEnable() override { Instance = this; }

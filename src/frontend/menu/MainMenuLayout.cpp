@@ -118,6 +118,12 @@ void Buttons(Node& screen, MainMenu& menu) {
             .GetNode()
             .Get<RectTransform>()
             ->Pin(Anchor::BottomRight, {-40, -30}, {200, theme::ButtonHeight});
+    // The game service's lists, at the foot of the screen with the other ways out of the game.
+    kit::Button(screen, "ShowAndroidLeaderboard", "achievementsButton", HANDLER(menu, ShowAndroidLeaderboard))
+        .GetNode()
+        .Get<RectTransform>()
+        ->Pin(Anchor::BottomRight, {std::string(VV_OUTSIDE_PAGE).empty() ? -40.0F : -260.0F, -30},
+              {240, theme::ButtonHeight});
     menu.ui.BuildNumber =
         kit::Caption(screen, "BuildNumber", "", theme::SmallSize, kit::Face::Reading, theme::QuietInk);
     menu.ui.BuildNumber->Box().Pin(Anchor::BottomLeft, {100, -36}, {400, 28});

@@ -90,11 +90,12 @@ RectTransform& Headline(Node& screen, GameOverView& view) {
 
 RectTransform& Buttons(Node& screen, GameOverView& view) {
     auto& column = ui::Child(screen, "Buttons");
-    column.Pin(Anchor::BottomLeft, {96, -64}, {360, 3 * theme::ButtonHeight + 2 * 16});
+    column.Pin(Anchor::BottomLeft, {96, -64}, {360, 4 * theme::ButtonHeight + 3 * 16});
     column.Add<Column>(Column::Options{.spacing = 16});
     Node& buttons = column.GetNode();
     kit::PrimaryButton(buttons, "Restart", "restart", HANDLER(view, Restart));
     view.ui.ShowSpaceShipButton = kit::Button(buttons, "ShowSpaceShip", "lookAtShip", HANDLER(view, ShowSpaceShip));
+    kit::Button(buttons, "ShowIOSLeaderboard", "leaderboardButton", HANDLER(view, ShowIOSLeaderboard));
     kit::Button(buttons, "Quit", "backToMenu", HANDLER(view, Quit));
     return column;
 }

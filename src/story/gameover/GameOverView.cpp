@@ -6,10 +6,14 @@
 #include "core/GameplayManager.h"
 #include "core/save/CemeteryManager.h"
 #include "core/save/SaveManager.h"
+#include "core/services/GameServiceManager.h"
+#include "core/services/LeaderBoardManager.h"
+#include "core/services/PlatformStubs.h"
 #include "engine/anim/Bind.h"
 #include "engine/anim/Tween.h"
 #include "engine/files/Assets.h"
 #include "engine/files/SettingsStore.h"
+#include "engine/platform/GameService.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -117,6 +121,7 @@ void GameOverView::ComputeScore() {
     if (ui.Score) ui.Score->Set(scoreLine);
     if (ui.BestScore) ui.BestScore->Set(Interface("best", {std::to_string(best)}));
     if (ui.ScoreTitle) ui.ScoreTitle->Set(manager->GetTitleScore());
+    if (LeaderBoardManager::Instance) LeaderBoardManager::Instance->PublishScore(score);
 }
 
 void GameOverView::ActivateStats() {
@@ -141,4 +146,17 @@ void GameOverView::Quit() {
 
 void GameOverView::ShowSpaceShip() {
     if (View::Instance && View::Instance->SpaceShipScreen) View::Instance->SpaceShipScreen->ChangeView();
+}
+
+void GameOverView::ShowIOSLeaderboard() {
+    auto* service = engine::GameService::Current();
+    if (service && service->IsSignedIn())
+        service->ShowLeaderboard();
+    else if (IOS_GameCenterManager::Instance)
+        IOS_GameCenterManager::Instance->Authenticate();
+}
+
+void GameOverView::PublishScoreOnTwitter() {
+    ShowSpaceShip();
+    if (TwitterHandler::Instance) TwitterHandler::Instance->UploadScreenshotAfterLogin();
 }

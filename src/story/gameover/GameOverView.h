@@ -58,6 +58,10 @@ public:
     void Restart();
     void Quit();
     void ShowSpaceShip();
+    /// The game service's leaderboard once signed in; the sign-in first otherwise.
+    void ShowIOSLeaderboard();
+    /// The ship screen, with the sharing of its picture to run once it is there.
+    void PublishScoreOnTwitter();
 
     /// Whether this clone has scored its run.
     bool gameOverAllreadyShown = false;
