@@ -153,7 +153,8 @@ void Ships(Node& panel, PopupChooseShip& popup) {
         ShipModel* model = ShipModel::Build(container.GetNode(), static_cast<SpaceShipType>(value), *catalogue);
         if (!model || !model->Grid) continue;
         CargoGrid& grid = *model->Grid;
-        RectOf(grid.GetNode()).SetAnchors({0.5F, 0}, {0.5F, 0}).SetPivot({0.5F, 0});
+        // Hung from the top middle, so that the grid grows down and keeps centred whatever its size.
+        RectOf(grid.GetNode()).Pin(Anchor::Top, {0, 0}, box);
         grid.Fit(box, 64);
         model->GetNode().SetActive(false);
     }
