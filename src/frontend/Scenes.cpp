@@ -56,7 +56,6 @@ void RegisterScenes(engine::World& world) {
         engine::World::Current().AddRoot("GameplayManager", true).Add<GameplayManager>();
         // The menu plays its own music: its scene's machine waits.
         root.Add<SoundReference>().IsMainMenu = true;
-        root.Add<FrameRateLimiter>();
         root.Add<Android_GooglePlayGamesManager>();
         root.Add<IOS_GameCenterManager>();
         engine::Node& canvas = AddSceneEssentials(root);

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frontend/Application.h"
+#include "frontend/menu/PopupChooseShip.h"
 #include "frontend/menu/PopupNewGame.h"
 #include "screens/FadeToBlack.h"
 #include "screens/LanguageDictionary.h"
@@ -40,6 +41,7 @@ void MainMenu::OnFirstFrame() {
     for (auto& button : {ui.ContinueButtonMobile, ui.ContinueButtonPC})
         if (button) button->SetInteractable(saved);
     if (ui.BuildNumber) ui.BuildNumber->Set("Version : " + manager.Parameters.Version);
+    RefreshExtras();
 }
 
 void MainMenu::ContinueGame() {
@@ -63,8 +65,13 @@ void MainMenu::ShowGameOptions() {
 }
 
 void MainMenu::NewGameConfirm() {
-    // Until the ship chooser comes, every new run sets out in the Nomad.
-    GameplayManager::Instance->Player.ChosenSpaceShipType = SpaceShipType::Nomad;
+    // The tutorial is played in the Nomad, and so is every run while the new content is off.
+    auto& manager = *GameplayManager::Instance;
+    if (manager.ENABLENEWCONTENT && !manager.Player.IsPlayingTutorial && ui.PopupChooseShip) {
+        ui.PopupChooseShip->Show();
+        return;
+    }
+    manager.Player.ChosenSpaceShipType = SpaceShipType::Nomad;
     NewGameImmediate();
 }
 
@@ -111,16 +118,6 @@ void MainMenu::OnFrame() {
     if (input.GetButtonDown("Escape"))
         escapeDownHere_ = !(PopupManager::Instance && PopupManager::Instance->HoldsModalPopup()) && !Leaving();
     if (input.GetButtonUp("Escape") && std::exchange(escapeDownHere_, false) && !Leaving()) QuitGame();
-}
-
-void MainMenu::SetLanguage(Language language) {
-    auto& manager = *GameplayManager::Instance;
-    manager.Parameters.Language = language == Language::cn ? Language::en : language;
-    manager.RefreshLanguageInGame();
-}
-
-void MainMenu::ShowForum() {
-    if (!std::string(VV_OUTSIDE_PAGE).empty()) engine::Platform::Current().OpenUrl(VV_OUTSIDE_PAGE);
 }
 
 void MainMenu::QuitGame() {

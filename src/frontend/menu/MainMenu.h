@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/Enums.h"
 #include "engine/scene/Node.h"
+#include "frontend/menu/OutsideLinks.h"
 #include "screens/Screen.h"
 
 namespace engine {
@@ -12,6 +14,7 @@ class Text;
 } // namespace engine
 class FadeToBlack;
 class Popup;
+class PopupChooseShip;
 class PopupConfirm;
 class PopupNewGame;
 class PopupOptions;
@@ -26,6 +29,8 @@ public:
         engine::Ref<engine::Text> BuildNumber;
         engine::Ref<::PopupNewGame> PopupNewGame;
         engine::Ref<PopupConfirm> PopupConfirmAction;
+        engine::Ref<::PopupChooseShip> PopupChooseShip;
+        engine::Ref<Popup> PopupCredits;
         engine::Ref<Popup> GameSaveHasBeenCleared;
         engine::Ref<::FadeToBlack> FadeToBlack;
         engine::Ref<::PopupOptions> PopupOptions;
@@ -60,8 +65,16 @@ public:
     void QuitGame();
     /// After the fade of the quit road.
     void LoadSplashScreen();
-    /// The game's page on the community forum, when the build names one.
-    void ShowForum();
+
+    // The credits, the languages and the outside pages.
+    void ShowCredits();
+    void SetFrenchLanguage() { SetLanguage(Language::fr); }
+    void SetEnglishLanguage() { SetLanguage(Language::en); }
+    void SetRussianLanguage() { SetLanguage(Language::ru); }
+    void SetGermanLanguage() { SetLanguage(Language::de); }
+    void SetSpanishLanguage() { SetLanguage(Language::es); }
+    void SetPortugueseLanguage() { SetLanguage(Language::pt); }
+    void SetChineseLanguage() { SetLanguage(Language::cn); }
     /// Stores the language and shows every text in it. Chinese is stored as English: its dictionary is not part of
     /// the game.
     void SetLanguage(Language language);
@@ -73,8 +86,25 @@ public:
     /// The game service's achievements once signed in; the sign-in first otherwise (each platform's manager).
     void ShowAndroidLeaderboard();
     void ShowIOSLeaderboard();
-    /// The desktop store has no board here.
+    /// The desktop store has no leaderboard screen of its own to show.
     void ShowSteamLeaderboard() {}
+    void ShowFacebook() { Open(outside::Link::Facebook); }
+    void ShowTwitter() { Open(outside::Link::Twitter); }
+    void RateTheGame() { Open(outside::Link::RateTheGame); }
+    void ShowForum() { Open(outside::Link::Forum); }
+    void ShowMoreGames() { Open(outside::Link::MoreGames); }
+    void ShowSoundtrack() { Open(outside::Link::Soundtrack); }
+    /// Opens the link's page for this build, when it has one.
+    void Open(outside::Link link);
+    /// The link's page for this build: by the touch layout and the store the build is for.
+    [[nodiscard]] const std::string& AddressOf(outside::Link link) const;
+    /// The outside pages of this build; a link whose page is empty shows no button.
+    outside::Addresses Links = outside::Addresses::FromBuild();
+    /// The buttons of the links, in the order of `outside::kLinks`, and of the six languages, French first.
+    std::array<engine::Ref<engine::Button>, outside::kLinks.size()> LinkButtons;
+    std::array<engine::Ref<engine::Button>, 6> LanguageButtons;
+    /// Shows the button of each link that has a page, and marks the language in use.
+    void RefreshExtras();
 
 protected:
     void OnEnable() override { Instance = this; }

@@ -3,12 +3,15 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LinearLayout.h"
 #include "engine/ui/Planet.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "frontend/menu/MainMenu.h"
+#include "frontend/menu/PopupChooseShip.h"
+#include "frontend/menu/PopupCredits.h"
 #include "frontend/menu/PopupNewGame.h"
 #include "frontend/menu/TitleScenery.h"
 #include "screens/FadeToBlack.h"
@@ -112,21 +115,56 @@ void Buttons(Node& screen, MainMenu& menu) {
     kit::Button(buttons, "QuickGame", "quickGame", HANDLER(menu, QuickGame));
     kit::Button(buttons, "ShowOptions", "options", HANDLER(menu, ShowOptions));
     kit::Button(buttons, "QuitGame", "quit", HANDLER(menu, QuitGame));
-
-    if (!std::string(VV_OUTSIDE_PAGE).empty())
-        kit::Button(screen, "ShowForum", "forum", HANDLER(menu, ShowForum))
-            .GetNode()
-            .Get<RectTransform>()
-            ->Pin(Anchor::BottomRight, {-40, -30}, {200, theme::ButtonHeight});
-    // The game service's lists, at the foot of the screen with the other ways out of the game.
-    kit::Button(screen, "ShowAndroidLeaderboard", "achievementsButton", HANDLER(menu, ShowAndroidLeaderboard))
-        .GetNode()
-        .Get<RectTransform>()
-        ->Pin(Anchor::BottomRight, {std::string(VV_OUTSIDE_PAGE).empty() ? -40.0F : -260.0F, -30},
-              {240, theme::ButtonHeight});
     menu.ui.BuildNumber =
         kit::Caption(screen, "BuildNumber", "", theme::SmallSize, kit::Face::Reading, theme::QuietInk);
-    menu.ui.BuildNumber->Box().Pin(Anchor::BottomLeft, {100, -36}, {400, 28});
+    menu.ui.BuildNumber->Box().Pin(Anchor::BottomLeft, {100, -36}, {300, 28});
+}
+
+// The smaller doors, in the bottom right corner away from the main column: the language row at the foot, the
+// credits above it, and above those the outside pages that this build has, quiet and narrow.
+void Extras(Node& screen, MainMenu& menu) {
+    constexpr float kSmall = 56, kGap = 8, kRight = -40, kBottom = -28;
+    auto& languages = ui::Child(screen, "Languages");
+    languages.Pin(Anchor::BottomRight, {kRight, kBottom}, {6 * 64 + 5 * 6, kSmall});
+    languages.Add<Row>(Row::Options{.spacing = 6, .fillMain = true});
+    const char* setters[] = {"SetFrenchLanguage", "SetEnglishLanguage", "SetRussianLanguage",
+                             "SetGermanLanguage", "SetSpanishLanguage", "SetPortugueseLanguage"};
+    const char* keys[] = {"languageFr", "languageEn", "languageRu", "languageDe", "languageEs", "languagePt"};
+    void (MainMenu::*handlers[])() = {&MainMenu::SetFrenchLanguage,  &MainMenu::SetEnglishLanguage,
+                                      &MainMenu::SetRussianLanguage, &MainMenu::SetGermanLanguage,
+                                      &MainMenu::SetSpanishLanguage, &MainMenu::SetPortugueseLanguage};
+    for (size_t i = 0; i < 6; ++i) {
+        auto handler = handlers[i];
+        auto& button = kit::Button(languages.GetNode(), setters[i], keys[i],
+                                   Action<>(menu, [&menu, handler] { (menu.*handler)(); }));
+        RectOf(button.GetNode()).SetSize({64, kSmall});
+        if (auto* label = button.GetNode().FindChild("Label")) RectOf(*label).Stretch({2, 0, 2, 0});
+        menu.LanguageButtons[i] = button;
+    }
+
+    // Above the languages, sharing their width: the game service's lists, and the credits beside them.
+    constexpr float kRowWidth = 6 * 64 + 5 * 6, kListsWidth = 248;
+    auto& credits = kit::Button(screen, "ShowCredits", "credits", HANDLER(menu, ShowCredits));
+    RectOf(credits.GetNode())
+        .Pin(Anchor::BottomRight, {kRight, kBottom - kSmall - kGap}, {kRowWidth - kListsWidth - kGap, kSmall});
+    auto& lists =
+        kit::Button(screen, "ShowAndroidLeaderboard", "achievementsButton", HANDLER(menu, ShowAndroidLeaderboard));
+    RectOf(lists.GetNode())
+        .Pin(Anchor::BottomRight, {kRight - kRowWidth + kListsWidth, kBottom - kSmall - kGap}, {kListsWidth, kSmall});
+
+    // Grows upwards from above the credits; a link without a page takes no room.
+    auto& links = ui::Child(screen, "Links");
+    links.Pin(Anchor::BottomRight, {kRight, kBottom - 2 * (kSmall + kGap)}, {240, 0});
+    links.Add<Column>(Column::Options{.spacing = kGap});
+    links.Add<ContentSizeFitter>();
+    for (size_t i = 0; i < outside::kLinks.size(); ++i) {
+        const outside::Link link = outside::kLinks[i];
+        auto& button = kit::Button(links.GetNode(), outside::HandlerName(link), outside::LabelKey(link),
+                                   Action<>(menu, [&menu, link] { menu.Open(link); }));
+        RectOf(button.GetNode()).SetSize({240, kSmall});
+        button.GetNode().SetActive(false);
+        menu.LinkButtons[i] = button;
+    }
 }
 
 } // namespace
@@ -139,10 +177,13 @@ MainMenu& MainMenu::Build(Node& canvas) {
     Scenery(screen.GetNode());
     Title(screen.GetNode());
     Buttons(screen.GetNode(), menu);
+    Extras(screen.GetNode(), menu);
 
     canvas.GetInParents<PopupManager>()->ModalPanelPopup = kit::ModalBackdrop(canvas);
     menu.ui.PopupNewGame = PopupNewGame::Build(canvas, HANDLER(menu, NewGameConfirm));
     menu.ui.PopupConfirmAction = kit::ConfirmPopup(canvas);
+    menu.ui.PopupChooseShip = PopupChooseShip::Build(canvas);
+    menu.ui.PopupCredits = credits::BuildPopup(canvas);
     menu.ui.GameSaveHasBeenCleared = kit::MessagePopup(canvas, "GameSaveHasBeenCleared", {});
     menu.ui.PopupOptions = PopupOptions::Build(canvas, HANDLER(menu, HideOptions));
     menu.ui.FadeToBlack = FadeToBlack::Build(canvas);

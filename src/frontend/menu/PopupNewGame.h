@@ -22,6 +22,8 @@ public:
         engine::Ref<engine::Text> DifficultyText;
         engine::Ref<engine::Image> TutoCheck;
         engine::Ref<engine::Image> CemetryCheck;
+        /// A third check mark that no choice uses.
+        engine::Ref<engine::Image> TwilightCheck;
     } ui;
 
     /// The colours of a set and of a cleared check mark.

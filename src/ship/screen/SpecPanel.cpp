@@ -41,13 +41,13 @@ SpecPanel& SpecPanel::Build(Node& parent, const std::string& name) {
     return panel;
 }
 
-void SpecPanel::InitSpecs(const SpaceShip& ship) {
+void SpecPanel::InitSpecs(const SpaceShip& ship, bool hideInfos) {
     std::string name = NameOf(ship.Type);
     std::string key = name;
     std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (LanguageDictionary::Instance) name = LanguageDictionary::Instance->GetInterfaceDesc(key);
     if (Name) Name->Set(name);
-    const Specs specs = Specs::Of(ship);
+    const Specs specs = hideInfos ? Specs{} : Specs::Of(ship);
     const auto& look = RenderingReference::Look();
     const Specs::Row rows[] = {specs.Power, specs.Ecosystem, specs.Resistance};
     for (size_t row = 0; row < 3; ++row) {

@@ -19,5 +19,6 @@ public:
 
     /// Builds the panel under `parent`, its node named `name`.
     static SpecPanel& Build(engine::Node& parent, const std::string& name);
-    void InitSpecs(const SpaceShip& ship);
+    /// Draws the bars of `ship`; with `hideInfos` every segment is unlit, so the ship's values stay unknown.
+    void InitSpecs(const SpaceShip& ship, bool hideInfos = false);
 };

@@ -122,6 +122,12 @@ TEST(NewGamePopup, OkStoresTheChoicesAndStartsTheRunWithItsTutorialFlag) {
         EXPECT_EQ(stored.value("EasyGameOpt", -1), c.easy ? 1 : 0);
         EXPECT_EQ(stored.value("CemeteryOpt", -1), c.cemetery ? 1 : 0);
         EXPECT_EQ(GameplayManager::Instance->Player.IsPlayingTutorial, c.tutorial);
+        // Outside the tutorial the ship is chosen next; it opens on the Nomad.
+        if (!c.tutorial) {
+            game->Wait(0.5);
+            ASSERT_EQ(game->Popups(), std::vector<std::string>{"PopupChooseShip"});
+            game->Tap("Apply");
+        }
 
         WaitForTheRun(*game);
         ASSERT_EQ(game->Scene(), "6_GameScene");
