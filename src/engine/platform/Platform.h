@@ -30,6 +30,9 @@ public:
     virtual void SetWindowSize(glm::ivec2 pixels) = 0;
     [[nodiscard]] virtual bool IsMinimised() const { return false; }
     virtual void SetFullScreen(bool /*fullScreen*/) {}
+    /// Keeps the screen from dimming or sleeping while nobody touches anything, as a film needs.
+    virtual void KeepScreenAwake(bool awake) { screenKeptAwake = awake; }
+    bool screenKeptAwake = false;
     /// Events since the last call, in order.
     virtual void PollEvents(std::vector<InputEvent>& events) = 0;
     /// Shows a frame; the headless form draws nothing.

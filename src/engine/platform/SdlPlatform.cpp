@@ -114,6 +114,14 @@ void SdlPlatform::SetFullScreen(bool fullScreen) {
         Log::Warning("Cannot change to {}: {}", fullScreen ? "full screen" : "a window", SDL_GetError());
 }
 
+void SdlPlatform::KeepScreenAwake(bool awake) {
+    Platform::KeepScreenAwake(awake);
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

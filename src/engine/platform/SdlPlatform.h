@@ -29,6 +29,7 @@ public:
     void SetWindowSize(glm::ivec2 pixels) override;
     [[nodiscard]] bool IsMinimised() const override;
     void SetFullScreen(bool fullScreen) override;
+    void KeepScreenAwake(bool awake) override;
     void PollEvents(std::vector<InputEvent>& events) override;
     void Present(const DrawList& frame) override;
     bool Shot(const DrawList& frame, const std::filesystem::path& file) override;
