@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Bind.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -78,8 +79,17 @@ Animator& ZoomOut(Node& screen, RectTransform& scenery, CanvasGroup& panel, Intr
 
     auto& animator = screen.Add<Animator>();
     auto& layer = animator.Layer("Camera");
-    const Setter<float> closeIn = [rect = Ref<RectTransform>(scenery)](float reach) {
-        if (rect) rect->Stretch(Insets::All(-reach));
+    // The scenery covers the screen at its own shape: what the window's shape leaves over is cropped, not squeezed.
+    const Setter<float> closeIn = [rect = Ref<RectTransform>(scenery),
+                                   image = Ref<Image>(*scenery.GetNode().Get<Image>())](float reach) {
+        if (!rect || !image || !image->texture) return;
+        rect->Stretch(Insets::All(-reach));
+        const glm::vec2 box = Camera::CanvasSize() + glm::vec2(2 * reach);
+        const float picture =
+            static_cast<float>(image->texture->Width()) / static_cast<float>(image->texture->Height());
+        const float shown = box.x / box.y;
+        image->uv = shown > picture ? Rect{0, (1 - picture / shown) / 2, 1, picture / shown}
+                                    : Rect{(1 - shown / picture) / 2, 0, shown / picture, 1};
     };
     layer.AddState(Clip("Close").Track(closeIn, {{0, kCloseIn}}));
     layer.AddState(Clip("ZoomOut", kZoomSeconds)

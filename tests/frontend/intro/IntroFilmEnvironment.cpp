@@ -17,6 +17,9 @@ public:
             {IntroSceneVideoMobile::kIntroMovie, AssetOverlay::FilmBytes({.seconds = 2})}});
     }
     void TearDown() override { overlay_.reset(); }
+    // A death test's child leaves without TearDown, and by the time its environments go, the asset folder's own
+    // statics may be gone: the overlay is left to the end of the process there.
+    ~IntroFilmEnvironment() override { static_cast<void>(overlay_.release()); }
 
 private:
     std::unique_ptr<AssetOverlay> overlay_;
