@@ -60,12 +60,15 @@ void IntroSceneVideoBase::ReadIntroText() { _node = IntroCaptions::Read("introVi
 
 void IntroSceneVideoBase::ReadNextMessage() {
     if (_node.is_null()) ReadIntroText();
-    if (_text) _text->Set(IntroCaptions::At(_node, _currentMessage, CaptionLanguage()));
+    const auto caption = IntroCaptions::At(_node, _currentMessage, CaptionLanguage());
+    if (_text) _text->Set(caption);
+    if (captionBand) captionBand->SetActive(!caption.empty());
     ++_currentMessage;
 }
 
 void IntroSceneVideoBase::ClearMesssage() {
     if (_text) _text->Set("");
+    if (captionBand) captionBand->SetActive(false);
 }
 
 std::string IntroSceneVideoBase::CaptionLanguage() const { return NameOf(LanguageDictionary::CurrentLanguage()); }

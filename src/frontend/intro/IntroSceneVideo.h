@@ -31,6 +31,8 @@ public:
     static T& Build(engine::Node& canvas);
 
     engine::Ref<engine::Text> _text;
+    /// The dark band under the caption, so a line stays readable over a bright picture; shown with a caption.
+    engine::Ref<engine::Node> captionBand;
     int _currentMessage = 2;
     nlohmann::json _node;
     std::vector<Cue> cues;

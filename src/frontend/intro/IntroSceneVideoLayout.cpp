@@ -32,6 +32,10 @@ T& IntroSceneVideoBase::Build(Node& canvas) {
     auto& camera = captions.Add<Camera>();
     camera.mode = Camera::Mode::Canvas;
     camera.depth = kCaptionDepth;
+    auto& band = ui::Child(captions.GetNode(), "CaptionBand");
+    band.SetAnchors(Anchor::BottomLeft, Anchor::BottomRight).SetOffsets({0, -200}, {0, -60});
+    band.Add<Image>(theme::DeepSpace.WithAlpha(0.55F)).raycastTarget = false;
+    band.GetNode().SetActive(false);
     // A line low on the film, across most of its width, wrapping to two when it must.
     auto& line = ui::Child(captions.GetNode(), "_text");
     line.SetAnchors(Anchor::BottomLeft, Anchor::BottomRight).SetOffsets({120, -190}, {-120, -70});
@@ -44,6 +48,7 @@ T& IntroSceneVideoBase::Build(Node& canvas) {
 
     auto& intro = rect.Add<T>();
     intro._text = text;
+    intro.captionBand = band.GetNode();
     intro.cues = kCues;
     return intro;
 }

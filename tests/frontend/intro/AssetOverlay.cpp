@@ -59,12 +59,18 @@ const std::string& AssetOverlay::FilmBytes(const filmtest::FilmSpec& spec) {
     const auto key =
         fmt::format("{}-{}x{}-{}-{}", spec.seconds, spec.width, spec.height, spec.framesPerSecond, spec.sound);
     if (auto it = made.find(key); it != made.end()) return it->second;
-    const auto file = fs::temp_directory_path() / fmt::format("vv-film-{}-{}.mp4", ::getpid(), key);
-    filmtest::WriteFilm(file, spec);
-    std::ifstream in(file, std::ios::binary);
+    // Every test process of a run needs the same few films: the first one made is kept for the others.
+    const auto kept = fs::temp_directory_path() / fmt::format("vv-test-film-v1-{}-{}.mp4", ::getuid(), key);
+    if (!fs::exists(kept)) {
+        const auto file = fs::temp_directory_path() / fmt::format("vv-film-{}-{}.mp4", ::getpid(), key);
+        filmtest::WriteFilm(file, spec);
+        std::error_code error;
+        fs::rename(file, kept, error); // at once, so nobody reads half a film
+        if (error) fs::remove(file, error);
+    }
+    std::ifstream in(kept, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    fs::remove(file);
     return made[key] = bytes.str();
 }
 
