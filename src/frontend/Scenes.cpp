@@ -12,6 +12,10 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/game/GameScene.h"
+#include "frontend/intro/GameChoice.h"
+#include "frontend/intro/IntroSceneCanvas.h"
+#include "frontend/intro/IntroSceneVideo.h"
+#include "frontend/intro/IntroSceneVideoMobile.h"
 #include "frontend/loading/LoadingScene.h"
 #include "frontend/menu/MainMenu.h"
 #include "frontend/splash/GameSplashScreen.h"
@@ -62,6 +66,16 @@ void RegisterScenes(engine::World& world) {
         MainMenu::Build(canvas);
         BuildServiceScreens(canvas);
     });
+    // The intros. Only the film of a new run is on a road; the captioned film and the animated intro wait for one.
+    world.RegisterScene(Constant::INTRO_ID_SCENE_MOBILE,
+                        [](engine::Node& root) { IntroSceneVideoMobile::Build(AddSceneEssentials(root)); });
+    world.RegisterScene(Constant::INTRO_ID_SCENE_PC, [](engine::Node& root) {
+        IntroSceneVideoBase::Build<IntroSceneVideo>(AddSceneEssentials(root));
+    });
+    world.RegisterScene(Constant::INTRO_ID_SCENE_CANVAS,
+                        [](engine::Node& root) { IntroSceneCanvas::Build(AddSceneEssentials(root)); });
+    world.RegisterScene(Constant::GAME_CHOICE_SCENE,
+                        [](engine::Node& root) { GameChoice::Build(AddSceneEssentials(root)); });
     world.RegisterScene(Constant::LOADING_SCENE,
                         [](engine::Node& root) { LoadingScene::Build(AddSceneEssentials(root)); });
     world.RegisterScene(Constant::GAME_SCENE, [](engine::Node& root) { BuildGameScene(root); });

@@ -43,6 +43,9 @@ public:
     /// next; the highest until one is chosen.
     [[nodiscard]] int QualityLevel() const;
     void SetQualityLevel(int level);
+    /// Keeps the screen from dimming or sleeping while nobody touches anything, as a film needs.
+    virtual void KeepScreenAwake(bool awake) { screenKeptAwake = awake; }
+    bool screenKeptAwake = false;
     /// Events since the last call, in order.
     virtual void PollEvents(std::vector<InputEvent>& events) = 0;
     /// Shows a frame; the headless form draws nothing.

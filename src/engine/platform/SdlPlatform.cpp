@@ -181,6 +181,14 @@ void SdlPlatform::SetTargetFrameRate(int framesPerSecond) {
     if (framesPerSecond > 0 && SDL_GL_SetSwapInterval(0) != 0) Log::Warning("Vsync stays on: {}", SDL_GetError());
 }
 
+void SdlPlatform::KeepScreenAwake(bool awake) {
+    Platform::KeepScreenAwake(awake);
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

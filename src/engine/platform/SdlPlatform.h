@@ -34,6 +34,7 @@ public:
     [[nodiscard]] std::vector<glm::ivec2> SupportedResolutions() const override;
     void SetResolution(glm::ivec2 pixels, bool fullScreen) override;
     void SetTargetFrameRate(int framesPerSecond) override;
+    void KeepScreenAwake(bool awake) override;
     void PollEvents(std::vector<InputEvent>& events) override;
     void Present(const DrawList& frame) override;
     bool Shot(const DrawList& frame, const std::filesystem::path& file) override;

@@ -76,8 +76,8 @@ void MainMenu::NewGameConfirm() {
 }
 
 void MainMenu::NewGameImmediate() {
-    // Until the intro film comes, a new run goes straight to the loading scene.
-    StartNewGame(Constant::LOADING_SCENE);
+    // A new run opens with the intro film, which hands over to the loading scene.
+    StartNewGame(Constant::INTRO_ID_SCENE_MOBILE);
 }
 
 void MainMenu::QuickGame() {

@@ -30,7 +30,11 @@ std::unique_ptr<TestGame> AtNewGamePopup() {
 
 // Plays the game until the run's scene shows, or gives up.
 void WaitForTheRun(TestGame& game) {
-    for (int i = 0; i < 50 && game.Scene() != "6_GameScene"; ++i) game.Wait(0.1);
+    for (int i = 0; i < 50 && game.Scene() != "6_GameScene"; ++i) {
+        // A new run opens with the intro film: a tap cuts it short, as a player in a hurry would.
+        if (game.Scene() == "4_IntroSceneVideoMobile") game.Driver().Tap({640, 360});
+        game.Wait(0.1);
+    }
     game.Wait(0.5);
 }
 
