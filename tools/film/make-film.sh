@@ -32,19 +32,19 @@ done
 W=854 H=480 FPS=30 SECONDS=30
 K=$(awk "BEGIN { print $W / 1920 }")
 
-# A still held for a shot: decoded once, then repeated frame by frame on the film's clock.
+# A still held for a shot: decoded, scaled and turned into the video's own pixel format once, then repeated
+# frame by frame on the film's clock, so that no frame pays for a conversion.
 still() { # input or label, seconds, filters to run once first -> a chain without its output label
-    echo "[$1]${3:+$3,}loop=loop=-1:size=1,setpts=N/$FPS/TB,trim=end_frame=$(awk "BEGIN { print int($2 * $FPS + 0.5) }")"
+    echo "[$1]${3:+$3,}loop=loop=-1:size=1,setpts=N/$FPS/TB,trim=end_frame=$(awk "BEGIN { print int($2 * $FPS + 0.5) }"),setpts=N/$FPS/TB"
 }
 
-# The camera over a canvas drawn at `zmax` times the frame: zoom Z(t) (from 1 to zmax) toward a point that stays
-# where it is on the screen, given as fractions of the picture.
-camera() { # zoom expression, zmax, fx, fy
-    echo "scale=w='trunc($W*($1)/2)*2':h='trunc($H*($1)/2)*2':eval=frame:flags=bicubic,crop=$W:$H:x='(in_w-$W)*$3':y='(in_h-$H)*$4'"
-}
-
-canvas() { # zmax, for the size the layers of a shot are put together at
-    awk "BEGIN { printf \"%d:%d\", int($W * $1 / 2) * 2, int($H * $1 / 2) * 2 }"
+# Each shot is put together on a canvas half as large again as the frame, so that the camera's zoom (1 shows the
+# whole canvas) only ever draws the picture smaller than it was drawn. The point given as fractions of the
+# picture stays where it is on the screen while the camera zooms. `t` is the shot's own clock in seconds.
+CANVAS=$(awk "BEGIN { printf \"%d:%d\", int($W * 1.5 / 2) * 2, int($H * 1.5 / 2) * 2 }")
+camera() { # zoom expression of t, fx, fy
+    local zoom=${1//t/(in\/$FPS)}
+    echo "zoompan=z='$zoom':x='(iw-iw/zoom)*$2':y='(ih-ih/zoom)*$3':d=1:s=${W}x$H:fps=$FPS"
 }
 
 graph=$(mktemp)
@@ -53,60 +53,58 @@ trap 'rm -f "$graph"' EXIT
     # Inputs: 0 Neptune, 1 Beacon, 2 BeaconGlow, 3 Rings, 4 Warp, 5 Vastrine, 6 Stars, 7 Nomad, 8 NomadThrust.
     # The near stars, drifting left a little faster than the pictures behind them seem to.
     # Drawn for the tallest canvas below, so that they cover every one.
-    echo "[6]scale=-2:$(canvas 1.3 | cut -d: -f2),split=3[starsA][starsB][starsD];"
+    echo "[6]scale=-2:${CANVAS#*:},format=yuva420p,split=3[starsA][starsB][starsD];"
     echo "[3]split=4[ring1][ring2][ring3][ring4];"
     # The ship as it flies, with its exhaust: one picture, scaled as a whole.
-    echo "[8][7]overlay=0:0,split=2[shipC][shipD];"
+    echo "[8][7]overlay=0:0:format=rgb,format=yuva420p,split=2[shipC][shipD];"
 
     # 1. Beyond Neptune. The push ends where the light sits, 62 % across and 52 % down.
-    z=1.3
-    echo "$(still 0 7 "scale=$(canvas $z)")[n0];"
+    echo "$(still 0 7 "scale=$CANVAS,format=yuv420p")[n0];"
     echo "$(still starsA 7)[n1];"
-    echo "[n0][n1]overlay=x='-t*9':y=0,$(camera "1+0.3*t/7" $z 0.62 0.52),fade=t=in:st=0:d=1.5,format=yuv420p[shot1];"
+    echo "[n0][n1]overlay=x='-t*9':y=0,$(camera "1+0.3*t/7" 0.62 0.52),fade=t=in:st=0:d=1.5,format=yuv420p[shot1];"
 
     # 2. The beacon. Layers at the canvas' scale; the lantern's centre in canvas pixels.
-    z=1.16
-    size=$(canvas $z)
+    size=$CANVAS
     cw=${size%:*} ch=${size#*:}
     lx=$(awk "BEGIN { print int(1290 * $cw / 1920) }") ly=$(awk "BEGIN { print int(336 * $ch / 1080) }")
-    echo "$(still 1 13 "scale=$size")[b0];"
-    echo "$(still starsB 13)[b1];"
-    echo "[2]scale=$size,split=2[glowA][glowB];"
-    echo "$(still glowA 13)[flicker];"
-    echo "$(still glowB 13),fade=t=in:st=6:d=0.3:alpha=1[awake];"
-    echo "[b0][b1]overlay=x='-t*7':y=0[b2];"
-    echo "[b2][flicker]overlay=0:0:enable='between(t,2,2.12)+between(t,3.3,3.5)+between(t,4.4,4.48)+between(t,4.6,4.78)+between(t,5.2,5.45)'[b3];"
-    echo "[b3][awake]overlay=0:0[b4];"
+    # The lantern is either dark or lit: two finished pictures, and the film cuts between them, as a failing lamp
+    # does, until it stays lit on the call's first note.
+    echo "[1]scale=$size,format=yuv420p,split=2[dark][bright];"
+    echo "[2]scale=$size,format=yuva420p[glow];"
+    echo "[bright][glow]overlay=0:0,format=yuv420p[lit];"
+    echo "$(still dark 13)[b0];"
+    echo "$(still lit 13)[b1];"
+    echo "$(still starsB 13)[b2];"
+    echo "[b0][b1]overlay=0:0:enable='between(t,2,2.12)+between(t,3.3,3.5)+between(t,4.4,4.48)+between(t,4.6,4.78)+between(t,5.2,5.45)+gte(t,6)'[b3];"
+    echo "[b3][b2]overlay=x='-t*7':y=0[b4];"
     # The rings of the call: the long note's wide and slow, the short note's small and quick, then the answer.
     last=b4
     n=0
-    for ring in "6 3.0 2.4 1" "8.5 1.5 1.2 1" "9.5 2.6 2.0 0.6" "11.5 1.3 1.0 0.6"; do
+    for ring in "6 3.0 1.8 1" "8.5 1.5 1.0 1" "9.5 2.6 1.5 0.6" "11.5 1.3 0.8 0.6"; do
         read -r t0 life reach strength <<<"$ring"
         n=$((n + 1))
         side=$(awk "BEGIN { print int($ch * $reach) }")
         # Each ring is its own short stream, started at its moment: scaled only while it lives.
-        echo "$(still ring$n $life),scale=w='max(2,trunc($side*pow(t/$life,0.6)/2)*2)':h=ow:eval=frame,"`
-            `"colorchannelmixer=aa=$strength,fade=t=out:st=0.3:d=$(awk "BEGIN { print $life - 0.3 }"):alpha=1,"`
+        echo "$(still ring$n $life "colorchannelmixer=aa=$strength,format=yuva420p"),"`
+            `"scale=w='max(2,trunc($side*pow(t/$life,0.6)/2)*2)':h=ow:eval=frame:flags=bilinear,fade=t=out:st=0.3:d=$(awk "BEGIN { print $life - 0.3 }"):alpha=1,"`
             `"setpts=PTS+$t0/TB[r$n];"
         echo "[$last][r$n]overlay=x='$lx-overlay_w/2':y='$ly-overlay_h/2':eof_action=pass[b$((4 + n))];"
         last=b$((4 + n))
     done
-    echo "[$last]$(camera "1+0.16*t/13" $z 0.62 0.38),format=yuv420p[shot2];"
+    echo "[$last]$(camera "1+0.16*t/13" 0.62 0.38),format=yuv420p[shot2];"
 
     # 3. Sent on: the camera falls faster and faster toward the point the streaks run from, and the ship,
     # smaller as it goes, is carried toward it.
-    z=1.6
-    echo "$(still 4 6 "scale=$(canvas $z)"),$(camera "1+0.6*pow(t/6,2)" $z 0.6875 0.435)[w0];"
+    echo "$(still 4 6 "scale=$CANVAS,format=yuv420p"),$(camera "1+0.6*pow(t/6,2)" 0.6875 0.435)[w0];"
     echo "$(still shipC 6),"`
         `"scale=w='trunc($W*0.5*(1-0.45*t/6)/2)*2':h=ow/2:eval=frame[w1];"
     echo "[w0][w1]overlay=x='$W*(0.2+0.2*t/6)':y='$H*(0.5+0.01*sin(3*t))-overlay_h/2',format=yuv420p[shot3];"
 
     # 4. The Vastrine: the camera draws back from the first star while the ship slows toward it.
-    z=1.14
-    echo "$(still 5 7 "scale=$(canvas $z)")[v0];"
+    echo "$(still 5 7 "scale=$CANVAS,format=yuv420p")[v0];"
     echo "$(still starsD 7)[v1];"
-    echo "[v0][v1]overlay=x='-t*6':y=0,$(camera "$z-0.14*t/7" $z 0.78 0.70)[v2];"
-    echo "$(still shipD 7),scale=$(awk "BEGIN { print int($W * 0.2 / 2) * 2 }"):-2[v3];"
+    echo "[v0][v1]overlay=x='-t*6':y=0,$(camera "1.14-0.14*t/7" 0.78 0.70)[v2];"
+    echo "$(still shipD 7 "scale=$(awk "BEGIN { print int($W * 0.2 / 2) * 2 }"):-2")[v3];"
     echo "[v2][v3]overlay=x='$W*(-0.2+0.75*(1-pow(1-min(t,6.4)/6.4,2)))':y='$H*(0.80-0.16*(1-pow(1-min(t,6.4)/6.4,2)))-overlay_h/2',format=yuv420p[shot4];"
 
     # The cuts, then the fade to black at the end.
@@ -124,7 +122,7 @@ ffmpeg -nostdin -hide_banner -loglevel error -y \
     -framerate $FPS -i "$pictures/Stars.png" -framerate $FPS -i "$assets/Texture/Ships/Nomad.png" \
     -framerate $FPS -i "$assets/Texture/Ships/NomadThrust.png" -i "$sound" \
     -filter_complex_script "$graph" -map "[video]" -map 9:a -t $SECONDS \
-    -c:v libx264 -preset medium -crf 20 -profile:v high -pix_fmt yuv420p -r $FPS -threads 4 \
+    -c:v libx264 -preset veryfast -crf 20 -profile:v high -pix_fmt yuv420p -r $FPS -threads 4 \
     -c:a aac -b:a 128k -ar 44100 -ac 2 \
     -map_metadata -1 -fflags +bitexact -flags:v +bitexact -flags:a +bitexact -movflags +faststart \
     "$output.part.mp4"
