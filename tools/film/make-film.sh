@@ -28,9 +28,8 @@ for file in "$pictures"/{Neptune,Beacon,BeaconGlow,Rings,Warp,Vastrine,Stars}.pn
     [[ -f $file ]] || { echo "make-film: missing $file" >&2; exit 1; }
 done
 
-# The frame, and the pictures' own size: everything is drawn for 1920x1080 and placed in its units.
+# The frame. The pictures are drawn for 1920x1080, and places in them are given in those units.
 W=854 H=480 FPS=30 SECONDS=30
-K=$(awk "BEGIN { print $W / 1920 }")
 
 # A still held for a shot: decoded, scaled and turned into the video's own pixel format once, then repeated
 # frame by frame on the film's clock, so that no frame pays for a conversion.
@@ -85,7 +84,7 @@ trap 'rm -f "$graph"' EXIT
         n=$((n + 1))
         side=$(awk "BEGIN { print int($ch * $reach) }")
         # Each ring is its own short stream, started at its moment: scaled only while it lives.
-        echo "$(still ring$n $life "colorchannelmixer=aa=$strength,format=yuva420p"),"`
+        echo "$(still "ring$n" "$life" "colorchannelmixer=aa=$strength,format=yuva420p"),"`
             `"scale=w='max(2,trunc($side*pow(t/$life,0.6)/2)*2)':h=ow:eval=frame:flags=bilinear,fade=t=out:st=0.3:d=$(awk "BEGIN { print $life - 0.3 }"):alpha=1,"`
             `"setpts=PTS+$t0/TB[r$n];"
         echo "[$last][r$n]overlay=x='$lx-overlay_w/2':y='$ly-overlay_h/2':eof_action=pass[b$((4 + n))];"

@@ -10,7 +10,8 @@ set(SOUND_EFFECTS AlienDialogue ButtonPush Cancel Close Craft Dismantle Drill Eq
   Orbit Probe ReleaseResource Repair Reward Shocked SpaceTravel Tab TechWin Terraform TouchCube TouchStar TouchPlanet
   Vital Warning)
 set(INTRO_SOUND ${CMAKE_BINARY_DIR}/film/Intro.wav)
-set(SOUND_OUTPUTS ${CMAKE_BINARY_DIR}/assets/Music/Title.ogg ${CMAKE_BINARY_DIR}/sound-report.txt ${INTRO_SOUND})
+set(SOUND_OUTPUTS ${CMAKE_BINARY_DIR}/assets/Music/Title.ogg ${CMAKE_BINARY_DIR}/assets/Music/Intro.ogg
+  ${CMAKE_BINARY_DIR}/sound-report.txt ${INTRO_SOUND})
 foreach(effect IN LISTS SOUND_EFFECTS)
   list(APPEND SOUND_OUTPUTS ${CMAKE_BINARY_DIR}/assets/Sound/${effect}.ogg)
 endforeach()

@@ -1,7 +1,7 @@
-// Writes the game's sounds into an asset folder: every effect under Sound/, the title track under Music/, the
-// intro film's piece as a WAV for the film's encoder, and a report of what each measures. It fails, and so fails
-// the build, when a sound breaks a limit: a peak above -1 dBFS, a click at a start, an end or the loop's seam,
-// music far from -20 LUFS or bright above 8 kHz.
+// Writes the game's sounds into an asset folder: every effect under Sound/, the title track and the intro's piece
+// under Music/, the intro's piece once more as a WAV for the film's encoder, and a report of what each measures.
+// It fails, and so fails the build, when a sound breaks a limit: a peak above -1 dBFS, a click at a start, an end
+// or the loop's seam, music far from -20 LUFS or bright above 8 kHz.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -72,7 +72,9 @@ int main(int argc, char** argv) {
     if (!sound::WriteOgg(root / "Music" / "Title.ogg", music, 2, 0.4F)) faults.push_back("Title: can't be written");
     auto intro = sound::MakeIntroMusic();
     Master("Intro", intro, false, report, faults);
-    if (!sound::WriteWav(argv[3], intro, 2)) faults.push_back("Intro: can't be written");
+    // The film's piece is also the animated intro's music, where it plays on a loop from silence to silence.
+    if (!sound::WriteWav(argv[3], intro, 2) || !sound::WriteOgg(root / "Music" / "Intro.ogg", intro, 2, 0.4F))
+        faults.push_back("Intro: can't be written");
     // Beside the report and the intro's WAV, for the eye: the spectrograms of the two pieces.
     std::ofstream(std::filesystem::path(argv[2]).replace_extension(".svg")) << sound::SpectrogramSvg(music, 2);
     std::ofstream(std::filesystem::path(argv[3]).replace_extension(".svg")) << sound::SpectrogramSvg(intro, 2);
