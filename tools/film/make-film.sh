@@ -41,17 +41,16 @@ still() { # input or label, seconds, filters to run once first -> a chain withou
 # whole canvas) only ever draws the picture smaller than it was drawn. The point given as fractions of the
 # picture stays where it is on the screen while the camera zooms. `t` is the shot's own clock in seconds.
 CANVAS=$(awk "BEGIN { printf \"%d:%d\", int($W * 1.5 / 2) * 2, int($H * 1.5 / 2) * 2 }")
-camera() { # zoom expression of t, fx, fy
+camera() { # zoom expression of t (every letter t in it is the clock, so no function named with a t), fx, fy
     local zoom=${1//t/(in\/$FPS)}
     echo "zoompan=z='$zoom':x='(iw-iw/zoom)*$2':y='(ih-ih/zoom)*$3':d=1:s=${W}x$H:fps=$FPS"
 }
 
 graph=$(mktemp)
-trap 'rm -f "$graph"' EXIT
+trap 'rm -f "$graph" "$output.part.mp4"' EXIT
 {
     # Inputs: 0 Neptune, 1 Beacon, 2 BeaconGlow, 3 Rings, 4 Warp, 5 Vastrine, 6 Stars, 7 Nomad, 8 NomadThrust.
-    # The near stars, drifting left a little faster than the pictures behind them seem to.
-    # Drawn for the tallest canvas below, so that they cover every one.
+    # The near stars, drifting left a little faster than the pictures behind them seem to, as tall as a canvas.
     echo "[6]scale=-2:${CANVAS#*:},format=yuva420p,split=3[starsA][starsB][starsD];"
     echo "[3]split=4[ring1][ring2][ring3][ring4];"
     # The ship as it flies, with its exhaust: one picture, scaled as a whole.
