@@ -1,6 +1,7 @@
-// Writes the game's sounds into an asset folder: every effect under Sound/, the title track under Music/, and a
-// report of what each measures. It fails, and so fails the build, when a sound breaks a limit: a peak above
-// -1 dBFS, a click at a start, an end or the loop's seam, music far from -20 LUFS or bright above 8 kHz.
+// Writes the game's sounds into an asset folder: every effect under Sound/, the title track and the intro's piece
+// under Music/, the intro's piece once more as a WAV for the film's encoder, and a report of what each measures.
+// It fails, and so fails the build, when a sound breaks a limit: a peak above -1 dBFS, a click at a start, an end
+// or the loop's seam, music far from -20 LUFS or bright above 8 kHz.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -9,9 +10,11 @@
 
 #include "Dsp.h"
 #include "Effects.h"
+#include "Intro.h"
 #include "Measure.h"
 #include "Music.h"
 #include "Ogg.h"
+#include "Wav.h"
 
 namespace {
 
@@ -26,11 +29,26 @@ std::string Line(const std::string& name, const sound::Measures& m) {
     return text;
 }
 
+/// Brings a piece of music to the loudness music is played at and checks what a listener can't: its peak, its
+/// brightness, and its ends (a loop's seam, or a piece's first and last samples).
+void Master(const std::string& name, std::vector<float>& music, bool loop, std::ofstream& report,
+            std::vector<std::string>& faults) {
+    const double gain = std::pow(10.0, (kMusicLoudness - sound::Measure(music, 2).loudness) / 20);
+    for (float& s : music) s *= static_cast<float>(gain);
+    const auto m = sound::Measure(music, 2);
+    report << Line(name, m) << "\n";
+    if (m.peakDb > -1) faults.push_back(name + ": peak above -1 dBFS");
+    if (std::abs(m.loudness - kMusicLoudness) > 1) faults.push_back(name + ": loudness off -20 LUFS");
+    if (m.highShare > 0.01) faults.push_back(name + ": too bright above 8 kHz");
+    if (loop && m.seamJump > 2 * m.typicalStep) faults.push_back(name + ": the loop's seam jumps");
+    if (!loop && m.edge > 1e-3) faults.push_back(name + ": starts or ends off silence");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s ASSET_FOLDER REPORT\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s ASSET_FOLDER REPORT INTRO_WAV\n", argv[0]);
         return 2;
     }
     const std::filesystem::path root = argv[1];
@@ -50,17 +68,16 @@ int main(int argc, char** argv) {
     }
 
     auto music = sound::MakeTitleMusic();
-    const double gain = std::pow(10.0, (kMusicLoudness - sound::Measure(music, 2).loudness) / 20);
-    for (float& s : music) s *= static_cast<float>(gain);
-    const auto m = sound::Measure(music, 2);
-    report << Line("Title", m) << "\n";
-    if (m.peakDb > -1) faults.push_back("Title: peak above -1 dBFS");
-    if (std::abs(m.loudness - kMusicLoudness) > 1) faults.push_back("Title: loudness off -20 LUFS");
-    if (m.highShare > 0.01) faults.push_back("Title: too bright above 8 kHz");
-    if (m.seamJump > 2 * m.typicalStep) faults.push_back("Title: the loop's seam jumps");
+    Master("Title", music, true, report, faults);
     if (!sound::WriteOgg(root / "Music" / "Title.ogg", music, 2, 0.4F)) faults.push_back("Title: can't be written");
-    // Beside the report, for the eye: the spectrogram of the title track.
+    auto intro = sound::MakeIntroMusic();
+    Master("Intro", intro, false, report, faults);
+    // The film's piece is also the animated intro's music, where it plays on a loop from silence to silence.
+    if (!sound::WriteWav(argv[3], intro, 2) || !sound::WriteOgg(root / "Music" / "Intro.ogg", intro, 2, 0.4F))
+        faults.push_back("Intro: can't be written");
+    // Beside the report and the intro's WAV, for the eye: the spectrograms of the two pieces.
     std::ofstream(std::filesystem::path(argv[2]).replace_extension(".svg")) << sound::SpectrogramSvg(music, 2);
+    std::ofstream(std::filesystem::path(argv[3]).replace_extension(".svg")) << sound::SpectrogramSvg(intro, 2);
 
     for (const auto& fault : faults) {
         report << "FAULT " << fault << "\n";
