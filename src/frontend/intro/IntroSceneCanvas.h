@@ -29,7 +29,7 @@ public:
 
     static inline engine::Ref<IntroSceneCanvas> Instance;
 
-    std::string IntroMusic = "Music/Title.ogg";
+    std::string IntroMusic = "Music/Intro.ogg";
 
     void PlayIntroMusic();
     void ReadIntroText();

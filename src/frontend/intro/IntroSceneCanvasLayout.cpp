@@ -25,7 +25,7 @@ constexpr double kPanelHeld = 2.2;
 RectTransform& Scenery(Node& screen) {
     auto& rect = ui::Child(screen, "Scenery");
     rect.Stretch(Insets::All(-kCloseIn));
-    auto& image = rect.Add<Image>(Texture::Load("Texture/Scenes/QuestBegins/Beat0.png"));
+    auto& image = rect.Add<Image>(Texture::Load("Texture/Intro/Panorama.png"));
     image.raycastTarget = false;
     return rect;
 }

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -11,12 +13,13 @@ using namespace engine;
 namespace {
 // Over the film, which lies over every canvas.
 constexpr int kCaptionDepth = 1001;
-// The captions' places on the film's half minute: one line at a time, each held for a good read.
+// The captions' places on the film's half minute, one to a shot: Neptune, the beacon waking, its call, the
+// jump down the line of lights, the river.
 const std::vector<IntroSceneVideoBase::Cue> kCues = [] {
     std::vector<IntroSceneVideoBase::Cue> cues;
-    for (double at : {3.0, 9.0, 15.0, 21.0, 26.5}) {
-        cues.push_back({at, IntroSceneVideoBase::Cue::Event::ReadNextMessage});
-        cues.push_back({at + 4.5, IntroSceneVideoBase::Cue::Event::ClearMesssage});
+    for (auto [from, to] : {std::pair{1.0, 5.5}, {7.0, 11.5}, {12.5, 17.5}, {18.5, 22.5}, {24.0, 29.0}}) {
+        cues.push_back({from, IntroSceneVideoBase::Cue::Event::ReadNextMessage});
+        cues.push_back({to, IntroSceneVideoBase::Cue::Event::ClearMesssage});
     }
     return cues;
 }();

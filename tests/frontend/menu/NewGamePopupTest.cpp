@@ -6,6 +6,7 @@
 #include "core/GameplayManager.h"
 #include "engine/ui/Image.h"
 #include "frontend/menu/MainMenu.h"
+#include "frontend/menu/NewRunRoad.h"
 #include "frontend/menu/PopupNewGame.h"
 
 namespace {
@@ -26,16 +27,6 @@ std::unique_ptr<TestGame> AtNewGamePopup() {
     game->Tap("NewGame");
     game->Wait(0.5);
     return game;
-}
-
-// Plays the game until the run's scene shows, or gives up.
-void WaitForTheRun(TestGame& game) {
-    for (int i = 0; i < 50 && game.Scene() != "6_GameScene"; ++i) {
-        // A new run opens with the intro film: a tap cuts it short, as a player in a hurry would.
-        if (game.Scene() == "4_IntroSceneVideoMobile") game.Driver().Tap({640, 360});
-        game.Wait(0.1);
-    }
-    game.Wait(0.5);
 }
 
 } // namespace

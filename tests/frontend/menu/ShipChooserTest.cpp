@@ -13,6 +13,7 @@
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "frontend/menu/MainMenu.h"
+#include "frontend/menu/NewRunRoad.h"
 #include "frontend/menu/PopupChooseShip.h"
 #include "screens/LanguageDictionary.h"
 #include "screens/RenderingReference.h"
@@ -49,11 +50,6 @@ std::vector<SpaceShipType> Offered() {
     std::vector<SpaceShipType> types;
     for (auto& model : Chooser().OfferedShips()) types.push_back(model->SpaceShip->Type);
     return types;
-}
-
-void WaitForTheRun(TestGame& game) {
-    for (int i = 0; i < 100 && game.Scene() != "6_GameScene"; ++i) game.Wait(0.1);
-    game.Wait(0.5);
 }
 
 bool Shown(const engine::Ref<engine::Node>& node) { return node && node->ActiveInTree(); }
