@@ -13,6 +13,7 @@
 #include "engine/files/SettingsStore.h"
 #include "engine/input/Buttons.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/net/WebClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "frontend/Scenes.h"
@@ -40,6 +41,8 @@ Application::Application(engine::Platform& platform, Options options)
     // Tests and the playtest driver listen to nothing: only a real window gets a sound device.
     audio_ = platform.IsHeadless() ? engine::AudioDevice::OpenSilent() : engine::AudioDevice::OpenDefault();
     audio_->Attach(*world_);
+    web_ = engine::WebClient::Open();
+    web_->Attach(*world_);
     InstallAssetLoaders(engine::Texture::Load, [](const std::string& path) { return engine::SoundClip::Load(path); });
     OpenSettingsFile(SaveFolder() / "settings.json");
     if (auto bindings = engine::Assets::ReadJson("Data/Bindings.json"))
@@ -56,6 +59,8 @@ Application::Application(engine::Platform& platform, Options options)
 Application::~Application() {
     engine::InputHub::Current().Forget(inputListener_);
     world_.reset();
+    // Whatever the news still had on the way is abandoned, not waited for.
+    web_.reset();
     audio_.reset();
     current = nullptr;
 }

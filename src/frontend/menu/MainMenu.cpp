@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/Application.h"
 #include "frontend/menu/PopupNewGame.h"
+#include "frontend/news/PlovnikNewsWindow.h"
 #include "screens/FadeToBlack.h"
 #include "screens/LanguageDictionary.h"
 #include "screens/popup/PopupConfirm.h"
@@ -41,12 +42,14 @@ void MainMenu::OnFirstFrame() {
 }
 
 void MainMenu::ContinueGame() {
+    DismissNews();
     GameplayManager::Instance->Player.IsLoadingGame = true;
     _levelToLad = Constant::LOADING_SCENE;
     if (ui.FadeToBlack) ui.FadeToBlack->StartFadeToBlack(engine::Action<>(*this, [this] { LoadLevel(); }));
 }
 
 void MainMenu::NewGame() {
+    DismissNews();
     if (!SaveManager::ExistSaveFilePath(SaveManager::STD_FILE_NAME)) {
         ShowGameOptions();
         return;
@@ -57,6 +60,7 @@ void MainMenu::NewGame() {
 }
 
 void MainMenu::ShowGameOptions() {
+    DismissNews();
     if (ui.PopupNewGame) ui.PopupNewGame->Show();
 }
 
@@ -67,11 +71,13 @@ void MainMenu::NewGameConfirm() {
 }
 
 void MainMenu::NewGameImmediate() {
+    DismissNews();
     // Until the intro film comes, a new run goes straight to the loading scene.
     StartNewGame(Constant::LOADING_SCENE);
 }
 
 void MainMenu::QuickGame() {
+    DismissNews();
     if (!SaveManager::ExistSaveFilePath(SaveManager::STD_FILE_NAME)) {
         QuickGameImmediate();
         return;
@@ -122,6 +128,7 @@ void MainMenu::ShowForum() {
 }
 
 void MainMenu::QuitGame() {
+    DismissNews();
     if (!ui.PopupConfirmAction) return;
     const auto question = LanguageDictionary::Instance->GetInterfaceDesc("confirmQuit", {});
     ui.PopupConfirmAction->Show(question, engine::Action<>(*this, [this] {
@@ -137,3 +144,7 @@ void MainMenu::QuitGame() {
 }
 
 void MainMenu::LoadSplashScreen() { engine::World::Current().LoadScene(Constant::SPLASH_SCREEN_SCENE); }
+
+void MainMenu::DismissNews() {
+    if (ui.PopupNews) ui.PopupNews->Close();
+}

@@ -14,6 +14,7 @@ class FadeToBlack;
 class Popup;
 class PopupConfirm;
 class PopupNewGame;
+class PlovnikNewsWindow;
 
 /// The title screen and the controller of the menu scene: the buttons that start, continue or leave the game.
 /// When the scene starts it offers Continue only when a run is saved, and shows the build's version.
@@ -27,6 +28,7 @@ public:
         engine::Ref<PopupConfirm> PopupConfirmAction;
         engine::Ref<Popup> GameSaveHasBeenCleared;
         engine::Ref<::FadeToBlack> FadeToBlack;
+        engine::Ref<PlovnikNewsWindow> PopupNews;
     } ui;
 
     /// Played looped while the menu shows.
@@ -69,6 +71,8 @@ protected:
     void OnFrame() override;
 
 private:
+    /// Closes the news window, if it shows, before the menu is left or covered by one of its popups.
+    void DismissNews();
     /// A run is being started or the game left: the menu takes no more keys.
     [[nodiscard]] bool Leaving() const;
 

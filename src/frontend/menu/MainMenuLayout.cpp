@@ -11,6 +11,7 @@
 #include "frontend/menu/MainMenu.h"
 #include "frontend/menu/PopupNewGame.h"
 #include "frontend/menu/TitleScenery.h"
+#include "frontend/news/PlovnikNewsWindow.h"
 #include "screens/FadeToBlack.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Popups.h"
@@ -133,6 +134,7 @@ MainMenu& MainMenu::Build(Node& canvas) {
     Scenery(screen.GetNode());
     Title(screen.GetNode());
     Buttons(screen.GetNode(), menu);
+    menu.ui.PopupNews = PlovnikNewsWindow::Build(screen.GetNode());
 
     canvas.GetInParents<PopupManager>()->ModalPanelPopup = kit::ModalBackdrop(canvas);
     menu.ui.PopupNewGame = PopupNewGame::Build(canvas, HANDLER(menu, NewGameConfirm));
