@@ -27,14 +27,14 @@ std::optional<Json> Parse(std::string_view text) {
 
 std::string LanguageName(std::string_view code) {
     static const std::map<std::string_view, std::string_view> names = {
-        {"af", "Afrikaans"}, {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},  {"ca", "Catalan"},
-        {"cs", "Czech"},     {"da", "Danish"},     {"de", "German"},     {"el", "Greek"},      {"en", "English"},
-        {"es", "Spanish"},   {"et", "Estonian"},   {"eu", "Basque"},     {"fi", "Finnish"},    {"fo", "Faroese"},
-        {"fr", "French"},    {"he", "Hebrew"},     {"hu", "Hungarian"},  {"id", "Indonesian"}, {"is", "Icelandic"},
-        {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"lt", "Lithuanian"}, {"lv", "Latvian"},
-        {"nb", "Norwegian"}, {"nl", "Dutch"},      {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"},
-        {"ro", "Romanian"},  {"ru", "Russian"},    {"sh", "SerboCroatian"}, {"sk", "Slovak"},  {"sl", "Slovenian"},
-        {"sv", "Swedish"},   {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
+        {"af", "Afrikaans"}, {"ar", "Arabic"},   {"be", "Belarusian"},    {"bg", "Bulgarian"},  {"ca", "Catalan"},
+        {"cs", "Czech"},     {"da", "Danish"},   {"de", "German"},        {"el", "Greek"},      {"en", "English"},
+        {"es", "Spanish"},   {"et", "Estonian"}, {"eu", "Basque"},        {"fi", "Finnish"},    {"fo", "Faroese"},
+        {"fr", "French"},    {"he", "Hebrew"},   {"hu", "Hungarian"},     {"id", "Indonesian"}, {"is", "Icelandic"},
+        {"it", "Italian"},   {"ja", "Japanese"}, {"ko", "Korean"},        {"lt", "Lithuanian"}, {"lv", "Latvian"},
+        {"nb", "Norwegian"}, {"nl", "Dutch"},    {"no", "Norwegian"},     {"pl", "Polish"},     {"pt", "Portuguese"},
+        {"ro", "Romanian"},  {"ru", "Russian"},  {"sh", "SerboCroatian"}, {"sk", "Slovak"},     {"sl", "Slovenian"},
+        {"sv", "Swedish"},   {"th", "Thai"},     {"tr", "Turkish"},       {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
         {"zh", "Chinese"}};
     auto it = names.find(code);
     return std::string(it == names.end() ? "Unknown" : it->second);

@@ -41,11 +41,11 @@ void AbstractService::Start(engine::Component& host) {
     request.body = JSONEncode();
     engine::Ref<engine::Component> owner = host;
     // The answer holds the service; it is heard only while the window that asked is still there and active.
-    engine::WebClient::Current().Send(
-        std::move(request), engine::Action<const engine::WebResponse&>(
-                                [self = shared_from_this(), owner](const engine::WebResponse& answer) {
-                                    if (owner && owner->IsActive()) self->Finished(answer);
-                                }));
+    engine::WebClient::Current().Send(std::move(request),
+                                      engine::Action<const engine::WebResponse&>(
+                                          [self = shared_from_this(), owner](const engine::WebResponse& answer) {
+                                              if (owner && owner->IsActive()) self->Finished(answer);
+                                          }));
 }
 
 void AbstractService::Finished(const engine::WebResponse& answer) {

@@ -47,8 +47,9 @@ void EaseIn(PlovnikNewsWindow& window, RectTransform& panel) {
     };
     constexpr double t = 0.35;
     layer.AddState(Clip("Idle").Track(alpha, {{0, 1}}));
-    layer.AddState(Clip("showMobile", t).Track(alpha, {{0, 0}, {t, 1}}, Ease::OutCubic).Track(slide, {{0, 60}, {t, 0}},
-                                                                                                 Ease::OutCubic));
+    layer.AddState(Clip("showMobile", t)
+                       .Track(alpha, {{0, 0}, {t, 1}}, Ease::OutCubic)
+                       .Track(slide, {{0, 60}, {t, 0}}, Ease::OutCubic));
     layer.AddAnyTransition("showMobile").OnTrigger("showMobile");
 }
 

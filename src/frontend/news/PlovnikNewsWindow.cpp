@@ -86,15 +86,14 @@ void PlovnikNewsWindow::preloadImageAndLoadNews(const std::string& address) {
     engine::WebRequest request;
     request.url = address;
     request.maxBytes = kPictureBytes;
-    engine::WebClient::Current().Send(std::move(request),
-                                      engine::Action<const engine::WebResponse&>(
-                                          *this, [this](const engine::WebResponse& answer) {
-                                              if (!IsActive()) return;
-                                              if (answer.Ok()) loadedSprite = engine::DecodePicture(answer.body);
-                                              if (Debug() && !loadedSprite)
-                                                  Log::Info("news picture left out: {}", answer.error);
-                                              DisplayNews();
-                                          }));
+    engine::WebClient::Current().Send(
+        std::move(request),
+        engine::Action<const engine::WebResponse&>(*this, [this](const engine::WebResponse& answer) {
+            if (!IsActive()) return;
+            if (answer.Ok()) loadedSprite = engine::DecodePicture(answer.body);
+            if (Debug() && !loadedSprite) Log::Info("news picture left out: {}", answer.error);
+            DisplayNews();
+        }));
 }
 
 void PlovnikNewsWindow::DisplayNews() {

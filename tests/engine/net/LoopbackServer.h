@@ -50,9 +50,15 @@ public:
         std::lock_guard lock(mutex_);
         return seen_;
     }
+    /// Requests answered.
     [[nodiscard]] size_t Count() {
         std::lock_guard lock(mutex_);
         return seen_.size();
+    }
+    /// Requests that came in, answered or not.
+    [[nodiscard]] size_t Arrived() {
+        std::lock_guard lock(mutex_);
+        return arrived_;
     }
 
     /// Called in a handler: waits until Release or the server's end.
@@ -70,12 +76,19 @@ public:
 
 private:
     void Begin() {
-        server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+        // Heard on arrival, before the body is read; kept whole once it has been answered.
+        server_->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+            std::lock_guard lock(mutex_);
+            ++arrived_;
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+        server_->set_logger([this](const httplib::Request& request, const httplib::Response&) {
             std::lock_guard lock(mutex_);
             seen_.push_back({request.method, request.target, request.get_header_value("version"),
                              request.get_header_value("Content-Type"), request.body});
-            return httplib::Server::HandlerResponse::Unhandled;
         });
+        // One request a connection, so that the server never waits on a connection the client keeps.
+        server_->set_keep_alive_max_count(1);
         port_ = server_->bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_->listen_after_bind(); });
         while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -87,6 +100,7 @@ private:
     std::mutex mutex_;
     std::condition_variable released_;
     bool holding_ = true;
+    size_t arrived_ = 0;
     std::vector<Seen> seen_;
 };
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/net/LoopbackServer.h"
+#include "engine/net/RecordingServer.h"
 #include "engine/net/SelfSignedCertificate.h"
 #include "engine/net/WebClient.h"
 #include "engine/scene/Node.h"
@@ -52,37 +53,33 @@ struct WebClientTest : testing::Test {
 };
 
 TEST_F(WebClientTest, SendsTheMethodHeadersAndBodyAsGivenAndHearsTheAnswer) {
-    server.Http().Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
-        response.set_content("got " + request.body, "text/plain");
-    });
-    server.Http().Post("/echo", [](const httplib::Request&, httplib::Response& response) {
-        response.status = 201;
-        response.set_content("{}", "application/json");
-    });
+    RecordingServer recorder(R"({"ok":true})");
     const std::vector<std::pair<std::string, std::string>> headers = {{"version", "0.9"},
                                                                       {"Content-Type", "application/json"}};
     // A GET may carry a body, and keeps its method.
-    auto get = To(server.Url() + "/echo?a=1&b=x%20y", "GET", R"({"k":1})");
+    auto get = To(recorder.Url() + "/echo?a=1&b=x%20y", "GET", R"({"k":1})");
     get.headers = headers;
     const auto got = Fetch(get);
     EXPECT_TRUE(got.Ok()) << got.error;
     EXPECT_EQ(got.status, 200);
-    EXPECT_EQ(got.body, R"(got {"k":1})");
-    auto post = To(server.Url() + "/echo", "POST", "[]");
+    EXPECT_EQ(got.body, R"({"ok":true})");
+    auto post = To(recorder.Url() + "/stats", "POST", "[]");
     post.headers = headers;
-    const auto posted = Fetch(post);
-    EXPECT_TRUE(posted.Ok()) << posted.error;
-    EXPECT_EQ(posted.status, 201);
+    EXPECT_TRUE(Fetch(post).Ok());
+    EXPECT_TRUE(Fetch(To(recorder.Url() + "/plain")).Ok());
 
-    const auto seen = server.Requests();
-    ASSERT_EQ(seen.size(), 2U);
-    EXPECT_EQ(seen[0].method, "GET");
-    EXPECT_EQ(seen[0].target, "/echo?a=1&b=x%20y");
-    EXPECT_EQ(seen[0].version, "0.9");
-    EXPECT_EQ(seen[0].contentType, "application/json");
+    const auto seen = recorder.Requests();
+    ASSERT_EQ(seen.size(), 3U);
+    EXPECT_EQ(seen[0].RequestLine(), "GET /echo?a=1&b=x%20y HTTP/1.1");
     EXPECT_EQ(seen[0].body, R"({"k":1})");
-    EXPECT_EQ(seen[1].method, "POST");
+    EXPECT_EQ(seen[1].RequestLine(), "POST /stats HTTP/1.1");
     EXPECT_EQ(seen[1].body, "[]");
+    for (int i : {0, 1}) {
+        EXPECT_EQ(seen[i].Header("version"), "0.9");
+        EXPECT_EQ(seen[i].Header("Content-Type"), "application/json");
+    }
+    EXPECT_EQ(seen[2].RequestLine(), "GET /plain HTTP/1.1");
+    EXPECT_EQ(seen[2].Header("Content-Length"), "");
 }
 
 TEST_F(WebClientTest, OnlyAStatusFrom200To299IsASuccess) {
@@ -93,7 +90,8 @@ TEST_F(WebClientTest, OnlyAStatusFrom200To299IsASuccess) {
     const struct {
         int status;
         bool ok;
-    } cases[] = {{200, true}, {204, true}, {299, true}, {304, false}, {400, false}, {404, false}, {500, false}};
+    } cases[] = {{200, true},  {201, true},  {202, true},  {204, true},
+                 {304, false}, {400, false}, {404, false}, {500, false}};
     for (const auto& c : cases) {
         const auto answer = Get("/status/" + std::to_string(c.status));
         EXPECT_EQ(answer.Ok(), c.ok) << c.status << ": " << answer.error;
@@ -111,18 +109,15 @@ TEST_F(WebClientTest, FollowsAFewWebRedirectsAndNoneElsewhere) {
     ASSERT_EQ(write(fd, "secret", 6), 6);
     close(fd);
     const std::string fileUrl = std::string("file://") + secret;
-    server.Http().Get("/moved", [](const httplib::Request&, httplib::Response& response) {
-        response.set_redirect("/here");
-    });
+    server.Http().Get("/moved",
+                      [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/here"); });
     server.Http().Get("/here", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("here", "text/plain");
     });
-    server.Http().Get("/to-file", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_redirect(fileUrl);
-    });
-    server.Http().Get("/loop", [](const httplib::Request&, httplib::Response& response) {
-        response.set_redirect("/loop");
-    });
+    server.Http().Get("/to-file",
+                      [&](const httplib::Request&, httplib::Response& response) { response.set_redirect(fileUrl); });
+    server.Http().Get("/loop",
+                      [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop"); });
 
     const auto moved = Get("/moved");
     EXPECT_TRUE(moved.Ok()) << moved.error;
@@ -167,7 +162,7 @@ TEST_F(WebClientTest, AServerThatNeverAnswersHoldsNoFrameAndIsCutOffByTheTimeLim
     std::optional<WebResponse> answer;
     client->Send(To(server.Url() + "/silent"), [&answer](const WebResponse& r) { answer = r; });
     // Frames go by while the server sits on the request.
-    ASSERT_TRUE(StepUntil([this] { Frame(); }, [this] { return server.Count() == 1; }));
+    ASSERT_TRUE(StepUntil([this] { Frame(); }, [this] { return server.Arrived() == 1; }));
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_FALSE(answer.has_value());
     EXPECT_EQ(client->Pending(), 1U);
@@ -202,7 +197,7 @@ TEST_F(WebClientTest, RefusesACertificateThatOnlyVouchesForItself) {
     EXPECT_NE(answer.error.find("certificate"), std::string::npos) << answer.error;
     EXPECT_TRUE(answer.body.empty());
     // No request got past the handshake.
-    EXPECT_EQ(secure.Count(), 0U);
+    EXPECT_EQ(secure.Arrived(), 0U);
     std::filesystem::remove_all(folder);
 }
 
@@ -226,14 +221,14 @@ TEST_F(WebClientTest, ClosingAbandonsWhatIsLeftWithoutCallbacks) {
     server.Http().Get("/silent", [this](const httplib::Request&, httplib::Response&) { server.Hold(); });
     bool heard = false;
     client->Send(To(server.Url() + "/silent"), [&heard](const WebResponse&) { heard = true; });
-    ASSERT_TRUE(StepUntil([this] { Frame(); }, [this] { return server.Count() == 1; }));
+    ASSERT_TRUE(StepUntil([this] { Frame(); }, [this] { return server.Arrived() == 1; }));
     client.reset();
     EXPECT_FALSE(WebClient::Exists());
     // With none open, requests go nowhere and nothing answers.
     WebClient::Current().Send(To(server.Url() + "/silent"), [&heard](const WebResponse&) { heard = true; });
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_FALSE(heard);
-    EXPECT_EQ(server.Count(), 1U);
+    EXPECT_EQ(server.Arrived(), 1U);
 }
 
 } // namespace

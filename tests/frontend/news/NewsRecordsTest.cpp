@@ -21,7 +21,9 @@ TEST(NewsAddress, EscapesWhatMayNotStandInAnAddressAndKeepsItsShape) {
     } cases[] = {
         {"/api/news?appId=2&lang=English&platform=2", "/api/news?appId=2&lang=English&platform=2"},
         {"/api/news?lang=Serbo Croatian", "/api/news?lang=Serbo%20Croatian"},
-        {"/api/news?lang=Fran\xC3\xA7" "ais", "/api/news?lang=Fran%C3%A7ais"},
+        {"/api/news?lang=Fran\xC3\xA7"
+         "ais",
+         "/api/news?lang=Fran%C3%A7ais"},
         {"/a\"b<c>d", "/a%22b%3Cc%3Ed"},
         {"/already%20escaped", "/already%20escaped"},
     };
@@ -36,6 +38,17 @@ TEST(NewsRecords, ARequestBodyHasItsMembersInOrder) {
     ServerRequest list;
     list.lang = "English";
     EXPECT_EQ(list.ToJson(), R"({"newsId":"","appId":"2","lang":"English","platform":2,"action":0})");
+}
+
+TEST(NewsRecords, ARequestNamesTheSystemsLanguageInEnglish) {
+    const char* old = std::getenv("LANG");
+    const std::string kept = old ? old : "";
+    setenv("LANG", "de_DE.UTF-8", 1);
+    const ServerRequest request;
+    old ? setenv("LANG", kept.c_str(), 1) : unsetenv("LANG");
+    EXPECT_EQ(request.lang, "German");
+    EXPECT_EQ(request.appId, "2");
+    EXPECT_EQ(request.platform, 2);
 }
 
 TEST(NewsRecords, LanguagesGoByTheirEnglishNames) {
@@ -117,8 +130,7 @@ TEST(NewsService, AnswersOnlyA2xxThatIsNotAnErrorRecordWithSuccess) {
 }
 
 struct ReadNewsFile : testing::Test {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("vv-news-" + std::to_string(getpid()));
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vv-news-" + std::to_string(getpid()));
     std::filesystem::path file = folder / "newsAlreadyRead";
     ReadNewsFile() { std::filesystem::create_directories(folder); }
     ~ReadNewsFile() override { std::filesystem::remove_all(folder); }

@@ -8,6 +8,7 @@
 #include "core/save/SaveFolder.h"
 #include "engine/files/Assets.h"
 #include "engine/net/LoopbackServer.h"
+#include "engine/net/RecordingServer.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
@@ -27,22 +28,6 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
-
-// Sets an environment variable for one scope and puts the old value back after it.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // The menu of a fresh game, with the news service on loopback. The service answers the news list with `list`
 // (and `listStatus`), takes every statistic, and serves pictures from /picture/.
@@ -100,8 +85,9 @@ struct NewsWindowTest : testing::Test {
     void Frame() { game->Wait(1.0 / 60); }
     // Plays on until the service has heard `requests` requests and nothing is on its way any more.
     void Settle(size_t requests = 1) {
-        EXPECT_TRUE(StepUntil([this] { Frame(); },
-                              [&] { return server.Count() >= requests && engine::WebClient::Current().Pending() == 0; }))
+        EXPECT_TRUE(
+            StepUntil([this] { Frame(); },
+                      [&] { return server.Count() >= requests && engine::WebClient::Current().Pending() == 0; }))
             << server.Count() << " requests seen";
         Frame();
     }
@@ -124,15 +110,21 @@ struct NewsWindowTest : testing::Test {
     std::string ReadNews() { return ReadFile(SaveFolder() / "newsAlreadyRead"); }
 };
 
+// Every request byte for byte, by a server that keeps the bodies of GET requests too.
 TEST_F(NewsWindowTest, ShowsTheFirstUnreadItemAndTellsTheServiceExactlyWhatItDid) {
-    ScopedEnv lang("LANG", "fr_FR.UTF-8");
-    Serve(R"({"news":[
+    RecordingServer service(R"({"news":[
         {"id":"old","title":"Old","text":"Seen","button":"Go","link":"https://example.org/old","imageUrl":"",
          "largeImageUrl":"","showOnlyOnce":true},
         {"id":"new","title":"Beacons lit","text":"Three more beacons shine.","button":"Read more",
          "link":"https://example.org/new","imageUrl":"","largeImageUrl":"","showOnlyOnce":true}]})");
+    AbstractService::SERVER_URL = service.Url();
+    const auto settle = [&](size_t requests) {
+        EXPECT_TRUE(
+            StepUntil([this] { Frame(); },
+                      [&] { return service.Count() >= requests && engine::WebClient::Current().Pending() == 0; }));
+    };
     Start(R"({"isFirstLaunch":true,"alreadyReadNews":["old"]})");
-    Settle(2);
+    settle(2);
 
     ASSERT_TRUE(Shown());
     EXPECT_EQ(Window().titleText->Get(), "Beacons lit");
@@ -140,27 +132,26 @@ TEST_F(NewsWindowTest, ShowsTheFirstUnreadItemAndTellsTheServiceExactlyWhatItDid
     EXPECT_EQ(Window().buttonText->Get(), "Read more");
     EXPECT_EQ(ReadNews(), "{\"isFirstLaunch\":true,\"alreadyReadNews\":[\"old\",\"new\"]}\n");
 
-    const auto seen = server.Requests();
-    ASSERT_EQ(seen.size(), 2U);
-    EXPECT_EQ(seen[0].method, "GET");
-    EXPECT_EQ(seen[0].target, "/api/news?appId=2&lang=French&platform=2");
-    EXPECT_EQ(seen[0].body, R"({"newsId":"","appId":"2","lang":"French","platform":2,"action":0})");
-    EXPECT_EQ(seen[1].method, "POST");
-    EXPECT_EQ(seen[1].target, "/api/stats");
-    EXPECT_EQ(seen[1].body, Stat("new", 1, "French"));
-    for (const auto& request : seen) {
-        EXPECT_EQ(request.version, "0.9");
-        EXPECT_EQ(request.contentType, "application/json");
-    }
-
     game->Tap("Close");
-    Settle(3);
+    settle(3);
     EXPECT_FALSE(Shown());
-    EXPECT_EQ(Actions(), (std::vector<std::string>{Stat("new", 1, "French"), Stat("new", 2, "French")}));
     // Already closed: the menu's next action closes nothing and says nothing more.
     game->Tap("NewGame");
-    Settle(3);
-    EXPECT_EQ(server.Count(), 3U);
+    for (int i = 0; i < 30; ++i) Frame();
+
+    const auto seen = service.Requests();
+    ASSERT_EQ(seen.size(), 3U);
+    EXPECT_EQ(seen[0].RequestLine(), "GET /api/news?appId=2&lang=English&platform=2 HTTP/1.1");
+    EXPECT_EQ(seen[0].body, R"({"newsId":"","appId":"2","lang":"English","platform":2,"action":0})");
+    EXPECT_EQ(seen[1].RequestLine(), "POST /api/stats HTTP/1.1");
+    EXPECT_EQ(seen[1].body, Stat("new", 1));
+    EXPECT_EQ(seen[2].RequestLine(), "POST /api/stats HTTP/1.1");
+    EXPECT_EQ(seen[2].body, Stat("new", 2));
+    for (const auto& request : seen) {
+        EXPECT_EQ(request.Header("version"), "0.9");
+        EXPECT_EQ(request.Header("Content-Type"), "application/json");
+        EXPECT_EQ(request.Header("Content-Length"), std::to_string(request.body.size()));
+    }
 }
 
 TEST_F(NewsWindowTest, AnItemShownEveryTimeIsShownAgainAndAReadOneOnlyOnceIsNot) {
@@ -224,12 +215,9 @@ TEST_F(NewsWindowTest, ShowMoreOpensAWebLinkOnlyAndTellsTheService) {
     const struct {
         const char* link;
         bool opened;
-    } cases[] = {{"https://example.org/more", true},
-                 {"http://example.org/more", true},
-                 {"file:///etc/passwd", false},
-                 {"javascript:alert(1)", false},
-                 {"mailto:someone@example.org", false},
-                 {"", false}};
+    } cases[] = {{"https://example.org/more", true},    {"http://example.org/more", true},
+                 {"file:///etc/passwd", false},         {"javascript:alert(1)", false},
+                 {"mailto:someone@example.org", false}, {"", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
         PlovnikNewsConfig::firstTimeOnTheScene = true;
@@ -368,7 +356,7 @@ TEST_F(NewsWindowTest, AServiceThatFailsInAnyWayLeavesTheWindowHidden) {
         Start();
         if (c.status == -1) {
             // The server sits on the request while the menu plays on.
-            ASSERT_TRUE(StepUntil([this] { Frame(); }, [other] { return other->Count() == 1; }));
+            ASSERT_TRUE(StepUntil([this] { Frame(); }, [other] { return other->Arrived() == 1; }));
             for (int i = 0; i < 30; ++i) Frame();
             EXPECT_EQ(engine::WebClient::Current().Pending(), 1U);
             EXPECT_TRUE(game->CanTap("QuickGame"));
@@ -379,7 +367,7 @@ TEST_F(NewsWindowTest, AServiceThatFailsInAnyWayLeavesTheWindowHidden) {
         EXPECT_FALSE(Window().content->GetNode().ActiveInTree());
         EXPECT_TRUE(game->CanTap("QuickGame"));
         if (odd) {
-            EXPECT_EQ(odd->Count(), 1U) << "the list asked for once, and no statistic";
+            EXPECT_EQ(odd->Arrived(), 1U) << "the list asked for once, and no statistic";
         }
         EXPECT_TRUE(log.errors.empty()) << log.errors.front();
         for (const auto& line : log.infos) {
