@@ -2,8 +2,12 @@
 // of the buttons on the left; a picture, the title and the scrolling text above two buttons, close and the
 // item's own. It eases in from the right.
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/Bind.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -20,12 +24,12 @@ using namespace engine;
 
 namespace {
 
-constexpr glm::vec2 kPanel{420, 500};
+constexpr glm::vec2 kPanel{420, 480};
 constexpr glm::vec2 kPanelPlace{-48, -96}; // from the bottom right, above the corner link
 constexpr float kMargin = 28;
 constexpr float kTop = 40; // below the panel's amber tick
-constexpr float kPictureHeight = 150;
-constexpr float kTitleHeight = 80; // two lines of heading
+constexpr float kPictureHeight = 136;
+constexpr float kTitleHeight = 80; // two lines of heading at most
 constexpr float kButtonsRoom = theme::ButtonHeight + kMargin + 20;
 
 // The service's words are shown as they stand: no tag of ours acts in them.
@@ -33,6 +37,21 @@ void Plain(Text& text) {
     auto style = text.Style();
     style.markup = false;
     text.SetStyle(style);
+}
+
+// The bottom of the scrolling text fades into the panel, so that a line cut by the edge reads as more to come.
+void Fade(Node& scroll) {
+    constexpr int kRows = 32;
+    std::vector<uint8_t> pixels;
+    for (int row = 0; row < kRows; ++row) {
+        const auto fill = theme::PanelFill;
+        const float alpha = 0.96F * static_cast<float>(row) / (kRows - 1);
+        for (float channel : {fill.r, fill.g, fill.b, alpha}) pixels.push_back(static_cast<uint8_t>(channel * 255));
+    }
+    auto& rect = ui::Child(scroll, "Fade");
+    rect.Pin(Anchor::Bottom, {0, 0}, {0, kRows}).StretchX();
+    auto& image = rect.Add<Image>(Texture::FromPixels(1, kRows, std::move(pixels)));
+    image.raycastTarget = false;
 }
 
 void EaseIn(PlovnikNewsWindow& window, RectTransform& panel) {
@@ -96,6 +115,8 @@ PlovnikNewsWindow& PlovnikNewsWindow::Build(Node& screen) {
     auto& text = kit::Caption(words.GetNode(), "Text", "", theme::ReadingSize);
     Plain(text);
     window.contentText = text;
+    scroll.SetContent(words);
+    Fade(scrollRect.GetNode());
     window.textBox_ = scrollRect;
     window.scroll_ = scroll;
 
@@ -119,12 +140,14 @@ PlovnikNewsWindow& PlovnikNewsWindow::Build(Node& screen) {
 void PlovnikNewsWindow::Arrange(bool smallPicture, bool largePicture) {
     const float width = kPanel.x - 2 * kMargin;
     const float titleTop = smallPicture ? kTop + kPictureHeight + 16 : kTop;
+    // A title of one line leaves its second line's room to the text.
+    const float titleHeight = titleText ? std::min(kTitleHeight, titleText->HeightHint(width).preferred) : 0;
     if (titleBox_) {
-        titleBox_->Pin(Anchor::TopLeft, {kMargin, titleTop}, {width, kTitleHeight});
+        titleBox_->Pin(Anchor::TopLeft, {kMargin, titleTop}, {width, titleHeight});
         titleBox_->GetNode().SetActive(!largePicture);
     }
     if (textBox_) {
-        textBox_->Stretch({kMargin, titleTop + kTitleHeight + 8, kMargin - 12, kButtonsRoom});
+        textBox_->Stretch({kMargin, titleTop + titleHeight + 14, kMargin - 12, kButtonsRoom});
         textBox_->GetNode().SetActive(!largePicture);
     }
 }
