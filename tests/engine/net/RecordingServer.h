@@ -54,6 +54,8 @@ public:
         std::lock_guard lock(mutex_);
         return seen_;
     }
+    /// Connections made to it, whatever came over them.
+    [[nodiscard]] size_t Accepted() const { return accepted_; }
     [[nodiscard]] size_t Count() {
         std::lock_guard lock(mutex_);
         return seen_.size();
@@ -66,6 +68,7 @@ private:
             if (poll(&waiting, 1, 20) <= 0) continue;
             const int connection = accept(listener_, nullptr, nullptr);
             if (connection < 0) continue;
+            ++accepted_;
             if (auto seen = Read(connection)) {
                 {
                     std::lock_guard lock(mutex_);
@@ -105,6 +108,7 @@ private:
     int port_ = 0;
     std::thread thread_;
     std::atomic<bool> stop_{false};
+    std::atomic<size_t> accepted_{0};
     std::mutex mutex_;
     std::vector<Seen> seen_;
 };

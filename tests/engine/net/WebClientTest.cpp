@@ -128,6 +128,14 @@ TEST_F(WebClientTest, FollowsAFewWebRedirectsAndNoneElsewhere) {
         EXPECT_EQ(answer.status, 0);
         EXPECT_EQ(answer.body.find("secret"), std::string::npos);
     }
+    // A redirect to another scheme that libcurl would speak by default is not even tried.
+    RecordingServer elsewhere("");
+    const std::string ftpUrl = "ftp" + elsewhere.Url().substr(4) + "/x";
+    server.Http().Get("/to-ftp",
+                      [&](const httplib::Request&, httplib::Response& response) { response.set_redirect(ftpUrl); });
+    EXPECT_FALSE(Get("/to-ftp").Ok());
+    EXPECT_EQ(elsewhere.Accepted(), 0U);
+
     const auto loop = Get("/loop");
     EXPECT_FALSE(loop.Ok());
     std::remove(secret);

@@ -3,12 +3,15 @@
 #include <fstream>
 #include <mutex>
 
+#include <unistd.h>
+
 #include "LogCapture.h"
 #include "TestGame.h"
 #include "core/save/SaveFolder.h"
 #include "engine/files/Assets.h"
 #include "engine/net/LoopbackServer.h"
 #include "engine/net/RecordingServer.h"
+#include "engine/net/SelfSignedCertificate.h"
 #include "engine/net/WebClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
@@ -323,14 +326,19 @@ TEST_F(NewsWindowTest, AServiceThatFailsInAnyWayLeavesTheWindowHidden) {
         {"an endless answer", "", 0},
         {"an answer that never comes", "", -1},
         {"no server at all", "", -2},
+        {"a certificate nobody vouches for", item, -3},
     };
+    const auto folder = std::filesystem::temp_directory_path() / ("vv-news-tls-" + std::to_string(getpid()));
+    SelfSignedCertificate certificate(folder);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         PlovnikNewsConfig::firstTimeOnTheScene = true;
         LoopbackServer* other = nullptr;
-        std::unique_ptr<LoopbackServer> odd = std::make_unique<LoopbackServer>();
+        std::unique_ptr<LoopbackServer> odd =
+            c.status == -3 ? std::make_unique<LoopbackServer>(certificate.certificate, certificate.key)
+                           : std::make_unique<LoopbackServer>();
         other = odd.get();
-        AbstractService::SERVER_URL = other->Url();
+        AbstractService::SERVER_URL = other->Url(c.status == -3 ? "https" : "http");
         if (c.status == 302)
             other->Http().Get("/api/news", [](const httplib::Request&, httplib::Response& response) {
                 response.set_redirect("file:///etc/hostname");
@@ -344,9 +352,9 @@ TEST_F(NewsWindowTest, AServiceThatFailsInAnyWayLeavesTheWindowHidden) {
             });
         else if (c.status == -1)
             other->Http().Get("/api/news", [other](const httplib::Request&, httplib::Response&) { other->Hold(); });
-        else if (c.status > 0)
+        else if (c.status > 0 || c.status == -3)
             other->Http().Get("/api/news", [&c](const httplib::Request&, httplib::Response& response) {
-                response.status = c.status;
+                response.status = c.status > 0 ? c.status : 200;
                 response.set_content(c.body, "application/json");
             });
         const int port = other->Port();
@@ -367,7 +375,7 @@ TEST_F(NewsWindowTest, AServiceThatFailsInAnyWayLeavesTheWindowHidden) {
         EXPECT_FALSE(Window().content->GetNode().ActiveInTree());
         EXPECT_TRUE(game->CanTap("QuickGame"));
         if (odd) {
-            EXPECT_EQ(odd->Arrived(), 1U) << "the list asked for once, and no statistic";
+            EXPECT_EQ(odd->Arrived(), c.status == -3 ? 0U : 1U) << "the list asked for once, and no statistic";
         }
         EXPECT_TRUE(log.errors.empty()) << log.errors.front();
         for (const auto& line : log.infos) {
@@ -376,6 +384,7 @@ TEST_F(NewsWindowTest, AServiceThatFailsInAnyWayLeavesTheWindowHidden) {
         }
         game.reset();
     }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(NewsWindowTest, ABodyWithACodeButNoMessageIsASuccess) {
