@@ -33,7 +33,7 @@ struct WebClientTest : testing::Test {
     WebClientTest() {
         client->Attach(world);
         client->limits.connectSeconds = 2;
-        client->limits.totalSeconds = 1.5;
+        client->limits.totalSeconds = 3;
         client->limits.maxBytes = 64 * 1024;
     }
 

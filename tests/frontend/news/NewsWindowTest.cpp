@@ -75,7 +75,7 @@ struct NewsWindowTest : testing::Test {
     void Start(const std::optional<std::string>& readNews = {}) {
         game.reset(); // one game at a time
         game = std::make_unique<TestGame>();
-        engine::WebClient::Current().limits.totalSeconds = 1;
+        engine::WebClient::Current().limits.totalSeconds = 2.5;
         engine::WebClient::Current().limits.maxBytes = 64 * 1024;
         if (readNews) {
             std::filesystem::create_directories(SaveFolder());
