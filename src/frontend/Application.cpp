@@ -18,6 +18,7 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/GameService.h"
+#include "engine/net/WebClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "frontend/Scenes.h"
@@ -46,6 +47,8 @@ Application::Application(engine::Platform& platform, Options options)
     // Tests and the playtest driver listen to nothing: only a real window gets a sound device.
     audio_ = platform.IsHeadless() ? engine::AudioDevice::OpenSilent() : engine::AudioDevice::OpenDefault();
     audio_->Attach(*world_);
+    web_ = engine::WebClient::Open();
+    web_->Attach(*world_);
     InstallAssetLoaders(engine::Texture::Load, [](const std::string& path) { return engine::SoundClip::Load(path); });
     OpenSettingsFile(SaveFolder() / "settings.json");
     // Our own game service and analytics: they keep what they are told beside the saves and send nothing.
@@ -69,6 +72,8 @@ Application::~Application() {
     engine::InputHub::Current().Forget(inputListener_);
     // The scenes go first: what they tell the services as they close is still kept.
     world_.reset();
+    // Whatever the news still had on the way is abandoned, not waited for.
+    web_.reset();
     engine::GameService::Install(nullptr);
     engine::AnalyticsService::Install(nullptr);
     audio_.reset();

@@ -14,6 +14,7 @@ class AudioDevice;
 class Buttons;
 class Platform;
 class PointerRouter;
+class WebClient;
 } // namespace engine
 
 /// The game as a whole, on whichever platform it is given: the world, the settings store in the save folder,
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<engine::Buttons> buttons_;
     std::unique_ptr<engine::PointerRouter> pointers_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::WebClient> web_;
     int inputListener_ = 0;
     bool quitting_ = false;
 };

@@ -108,7 +108,7 @@ nlohmann::json ReportScreen(Application& game) {
     auto texts = nlohmann::json::array();
     for (auto& text : engine::ui::VisibleTexts())
         texts.push_back({{"name", text.node->Name()},
-                         {"text", engine::StripMarkup(text.text->Get())},
+                         {"text", text.text->Style().markup ? engine::StripMarkup(text.text->Get()) : text.text->Get()},
                          {"rect", Pixels(text.pixels)},
                          {"size", text.size},
                          {"fits", text.fits}});

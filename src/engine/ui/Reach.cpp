@@ -38,7 +38,8 @@ std::vector<ReachableControl> ReachableControls() {
     for (auto& c : candidates) {
         if (canvas::FindHandler<PointerPressHandler>(canvas::Raycast(c.shown.Center())) != c.control) continue;
         std::string label;
-        if (auto* text = c.node->GetInChildren<Text>()) label = StripMarkup(text->Get());
+        if (auto* text = c.node->GetInChildren<Text>())
+            label = text->Style().markup ? StripMarkup(text->Get()) : text->Get();
         reachable.push_back({c.control, c.node, canvas::ToPixels(c.shown), std::move(label)});
     }
     return reachable;

@@ -140,7 +140,8 @@ TextBlock LayOutText(std::string_view markup, const TextStyle& style, glm::vec2 
     TextBlock block;
     std::string text;
     std::vector<Run> runs;
-    for (auto& span : ParseMarkup(markup)) {
+    const auto spans = style.markup ? ParseMarkup(markup) : std::vector<TextSpan>{{std::string(markup), std::nullopt}};
+    for (auto& span : spans) {
         const std::string shown = style.capitals ? utf8::Upper(span.text) : span.text;
         runs.push_back({text.size(), text.size() + shown.size(), span.color});
         text += shown;

@@ -27,6 +27,7 @@ struct TextStyle {
     int maxLines = 0;
     float lineSpacing = 1;
     bool capitals = false; // shown in capitals, whatever the text says
+    bool markup = true;    // false: tags are words like any other, for text that comes from outside the game
 };
 
 /// A block of text laid out in a box: one command per line and colour run, placed relative to the box's top left.

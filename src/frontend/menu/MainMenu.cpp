@@ -14,6 +14,7 @@
 #include "frontend/Application.h"
 #include "frontend/menu/PopupChooseShip.h"
 #include "frontend/menu/PopupNewGame.h"
+#include "frontend/news/PlovnikNewsWindow.h"
 #include "screens/FadeToBlack.h"
 #include "screens/LanguageDictionary.h"
 #include "screens/options/PopupOptions.h"
@@ -45,12 +46,14 @@ void MainMenu::OnFirstFrame() {
 }
 
 void MainMenu::ContinueGame() {
+    DismissNews();
     GameplayManager::Instance->Player.IsLoadingGame = true;
     _levelToLad = Constant::LOADING_SCENE;
     if (ui.FadeToBlack) ui.FadeToBlack->StartFadeToBlack(engine::Action<>(*this, [this] { LoadLevel(); }));
 }
 
 void MainMenu::NewGame() {
+    DismissNews();
     if (!SaveManager::ExistSaveFilePath(SaveManager::STD_FILE_NAME)) {
         ShowGameOptions();
         return;
@@ -61,6 +64,7 @@ void MainMenu::NewGame() {
 }
 
 void MainMenu::ShowGameOptions() {
+    DismissNews();
     if (ui.PopupNewGame) ui.PopupNewGame->Show();
 }
 
@@ -76,11 +80,13 @@ void MainMenu::NewGameConfirm() {
 }
 
 void MainMenu::NewGameImmediate() {
+    DismissNews();
     // A new run opens with the intro film, which hands over to the loading scene.
     StartNewGame(Constant::INTRO_ID_SCENE_MOBILE);
 }
 
 void MainMenu::QuickGame() {
+    DismissNews();
     if (!SaveManager::ExistSaveFilePath(SaveManager::STD_FILE_NAME)) {
         QuickGameImmediate();
         return;
@@ -121,6 +127,7 @@ void MainMenu::OnFrame() {
 }
 
 void MainMenu::QuitGame() {
+    DismissNews();
     if (!ui.PopupConfirmAction) return;
     const auto question = LanguageDictionary::Instance->GetInterfaceDesc("confirmQuit", {});
     ui.PopupConfirmAction->Show(question, engine::Action<>(*this, [this] {
@@ -138,6 +145,7 @@ void MainMenu::QuitGame() {
 void MainMenu::LoadSplashScreen() { engine::World::Current().LoadScene(Constant::SPLASH_SCREEN_SCENE); }
 
 void MainMenu::ShowOptions() {
+    DismissNews();
     if (ui.PopupOptions) ui.PopupOptions->Show();
 }
 
@@ -146,9 +154,14 @@ void MainMenu::HideOptions() {
 }
 
 void MainMenu::ShowOptionsPanelMobile() {
+    DismissNews();
     if (ui.OptionsPanel) ui.OptionsPanel->Show();
 }
 
 void MainMenu::HideOptionsPanelMobile() {
     if (ui.OptionsPanel) ui.OptionsPanel->Hide();
+}
+
+void MainMenu::DismissNews() {
+    if (ui.PopupNews) ui.PopupNews->Close();
 }

@@ -18,6 +18,7 @@ class PopupChooseShip;
 class PopupConfirm;
 class PopupNewGame;
 class PopupOptions;
+class PlovnikNewsWindow;
 
 /// The title screen and the controller of the menu scene: the buttons that start, continue or leave the game.
 /// When the scene starts it offers Continue only when a run is saved, and shows the build's version.
@@ -35,6 +36,7 @@ public:
         engine::Ref<::FadeToBlack> FadeToBlack;
         engine::Ref<::PopupOptions> PopupOptions;
         engine::Ref<Popup> OptionsPanel; // the touch layout's, which this menu has none of
+        engine::Ref<PlovnikNewsWindow> PopupNews;
     } ui;
 
     /// Played looped while the menu shows.
@@ -112,6 +114,8 @@ protected:
     void OnFrame() override;
 
 private:
+    /// Closes the news window, if it shows, before the menu is left or covered by one of its popups.
+    void DismissNews();
     /// A run is being started or the game left: the menu takes no more keys.
     [[nodiscard]] bool Leaving() const;
 

@@ -15,6 +15,7 @@ constexpr Language kLanguages[] = {Language::fr, Language::en, Language::ru, Lan
 } // namespace
 
 void MainMenu::ShowCredits() {
+    DismissNews();
     if (ui.PopupCredits) ui.PopupCredits->Show();
 }
 

@@ -14,6 +14,7 @@
 #include "frontend/menu/PopupCredits.h"
 #include "frontend/menu/PopupNewGame.h"
 #include "frontend/menu/TitleScenery.h"
+#include "frontend/news/PlovnikNewsWindow.h"
 #include "screens/FadeToBlack.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Popups.h"
@@ -178,6 +179,7 @@ MainMenu& MainMenu::Build(Node& canvas) {
     Title(screen.GetNode());
     Buttons(screen.GetNode(), menu);
     Extras(screen.GetNode(), menu);
+    menu.ui.PopupNews = PlovnikNewsWindow::Build(screen.GetNode());
 
     canvas.GetInParents<PopupManager>()->ModalPanelPopup = kit::ModalBackdrop(canvas);
     menu.ui.PopupNewGame = PopupNewGame::Build(canvas, HANDLER(menu, NewGameConfirm));

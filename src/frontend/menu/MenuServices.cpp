@@ -14,6 +14,12 @@ void ShowAchievementsOr(GameServiceManager* manager) {
 }
 } // namespace
 
-void MainMenu::ShowAndroidLeaderboard() { ShowAchievementsOr(Android_GooglePlayGamesManager::Instance.Get()); }
+void MainMenu::ShowAndroidLeaderboard() {
+    DismissNews();
+    ShowAchievementsOr(Android_GooglePlayGamesManager::Instance.Get());
+}
 
-void MainMenu::ShowIOSLeaderboard() { ShowAchievementsOr(IOS_GameCenterManager::Instance.Get()); }
+void MainMenu::ShowIOSLeaderboard() {
+    DismissNews();
+    ShowAchievementsOr(IOS_GameCenterManager::Instance.Get());
+}
