@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DebugMode.h"
 #include "core/EnumNames.h"
 #include "core/GameplayManager.h"
 #include "core/catalogue/Data.h"
@@ -143,6 +144,8 @@ void PopupChooseShip::SelectShipType(SpaceShipType type) {
 }
 
 void PopupChooseShip::SetLock(bool locked, SpaceShip& ship) {
+    // The developers' switch shows every ship as one that may be chosen.
+    locked = locked && !DebugMode::Read(&DebugSwitches::AllShipsUnlockedAtSelection);
     const Color shade = locked ? kLockedShip : kUnlockedShip;
     if (auto* picture = spaceShipImage.Get()) picture->color = shade;
     for (auto& slot : maintenanceSlots)

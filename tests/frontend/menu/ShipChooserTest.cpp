@@ -291,6 +291,20 @@ TEST(ShipChooser, AnUnlockedShipChosenStartsTheRunInIt) {
     }
 }
 
+TEST(ShipChooser, TheDevelopersSwitchOffersEveryShipAsUnlocked) {
+    auto game = TestGame::AtTitle({}, {{"AllShipsUnlockedAtSelection", "true"}});
+    OpenTheChooser(*game);
+    game->Tap("PreviousShip"); // the Fleche, which only the green ending unlocks
+    ASSERT_EQ(Chooser().SelectedShipType(), SpaceShipType::Fleche);
+    EXPECT_FALSE(Shown(Chooser().lockImage));
+    EXPECT_EQ(Chooser().spaceShipImage->color, Color(1, 1, 1, 1));
+    ASSERT_TRUE(game->CanTap("Apply"));
+    game->Tap("Apply");
+    WaitForTheRun(*game);
+    ASSERT_EQ(game->Scene(), "6_GameScene");
+    EXPECT_EQ(game->Look()["run"]["SpaceShipType"], "Fleche");
+}
+
 TEST(ShipChooser, CancelLeavesTheMenuAsItWas) {
     auto game = AtTitleWith({SpaceShipType::Cube});
     OpenTheChooser(*game);
