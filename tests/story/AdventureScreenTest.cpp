@@ -208,11 +208,12 @@ TEST(AdventureScreen, AReachedStarDrawsAShippedEventAndItsButtonsLeadBackToPlay)
 TEST(AdventureScreen, AnEventThatCannotBeReadLetsTheArrivalGoOn) {
     auto game = InGame();
     std::filesystem::remove(SaveOf(*game));
-    // Every pool offers only an entry that its file lacks.
+    // Every pool offers only an entry that its file lacks: an id past the count of every file, which stays missing
+    // however full the files grow.
     AdventureReader::Reset();
     for (auto* pool : {&AdventureReader::ListLogsId, &AdventureReader::ListAdventuresId,
                        &AdventureReader::ListTripReportsId, &AdventureReader::ListAliensId})
-        *pool = {99};
+        *pool = {1000};
     LogCapture log;
     View::Instance->AdventureScreen->ChangeView();
     game->Wait(1.5);
