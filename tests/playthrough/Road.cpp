@@ -17,12 +17,14 @@ std::filesystem::path FreshHome() {
 
 } // namespace
 
-Road::Road(uint64_t seed, const nlohmann::json& settings) : home_(FreshHome()) {
+Road::Road(uint64_t seed, const nlohmann::json& settings, std::map<std::string, std::string> switches)
+    : home_(FreshHome()) {
     std::filesystem::create_directories(SaveFolder());
     if (!settings.empty()) std::ofstream(SaveFolder() / "settings.json") << settings.dump();
     PlaytestDriver::Options options;
     options.home = home_;
     options.seed = seed;
+    options.switches = std::move(switches);
     driver_ = std::make_unique<PlaytestDriver>(options);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +25,10 @@ public:
         int oxygen = 0;
     };
 
-    /// `settings` is written as the settings store before the game starts.
-    explicit Road(uint64_t seed, const nlohmann::json& settings = nlohmann::json::object());
+    /// `settings` is written as the settings store before the game starts; `switches` are the developer switches,
+    /// as the playtest tool's --switch gives them.
+    explicit Road(uint64_t seed, const nlohmann::json& settings = nlohmann::json::object(),
+                  std::map<std::string, std::string> switches = {});
     ~Road();
     Road(const Road&) = delete;
     Road& operator=(const Road&) = delete;

@@ -25,7 +25,8 @@ std::optional<std::pair<float, float>> CentreOf(Road& road, const std::string& c
 // and its system screen opens. Trips go each to the first new star in reach, answering every event with its first
 // answer, until one ends somewhere other than where the ship was sent; seed 14 meets such an event early.
 TEST(RoadWarp, AnEventThatCarriesTheShipOffShowsTheNewStarsSystem) {
-    Road road(14);
+    // The autopilot that keeps steering for one faint star: its first answer lets it.
+    Road road(14, nlohmann::json::object(), {{"NextAdventureId", "7"}});
     road.QuickGame();
     std::set<std::string> been{"Star 0"};
     int warpedTo = -1;
