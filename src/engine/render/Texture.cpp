@@ -17,6 +17,24 @@ std::map<std::string, std::weak_ptr<Texture>, std::less<>>& Cache() {
     return cache;
 }
 
+// The surface's pixels as RGBA rows without padding; frees the surface. None when it cannot be converted.
+std::optional<std::vector<uint8_t>> TakePixels(SDL_Surface* loaded, int& width, int& height) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return std::nullopt;
+    width = rgba->w;
+    height = rgba->h;
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < height; ++row) {
+        const auto* source = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch;
+        std::copy_n(source, static_cast<size_t>(width) * 4, pixels.begin() + static_cast<ptrdiff_t>(row) * width * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return pixels;
+}
+
 std::optional<std::vector<uint8_t>> ReadRgba(const std::filesystem::path& file, int& width, int& height) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
@@ -28,22 +46,8 @@ std::optional<std::vector<uint8_t>> ReadRgba(const std::filesystem::path& file, 
         Log::Error("Broken picture {}: {}", file.string(), IMG_GetError());
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Error("Broken picture {}: {}", file.string(), SDL_GetError());
-        return std::nullopt;
-    }
-    width = rgba->w;
-    height = rgba->h;
-    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < height; ++row) {
-        const auto* source = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch;
-        std::copy_n(source, static_cast<size_t>(width) * 4, pixels.begin() + static_cast<ptrdiff_t>(row) * width * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    auto pixels = TakePixels(loaded, width, height);
+    if (!pixels) Log::Error("Broken picture {}: {}", file.string(), SDL_GetError());
     return pixels;
 }
 } // namespace
@@ -60,6 +64,21 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
     cache[path] = texture;
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, int maxSide) {
+    if (bytes.empty()) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return nullptr;
+    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+    if (!loaded) return nullptr;
+    if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > maxSide || loaded->h > maxSide) {
+        SDL_FreeSurface(loaded);
+        return nullptr;
+    }
+    int width = 0, height = 0;
+    auto pixels = TakePixels(loaded, width, height);
+    return pixels ? FromPixels(width, height, std::move(*pixels)) : nullptr;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba, bool repeat) {

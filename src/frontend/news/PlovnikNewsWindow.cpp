@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/net/WebClient.h"
-#include "engine/net/WebPicture.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -90,7 +89,7 @@ void PlovnikNewsWindow::preloadImageAndLoadNews(const std::string& address) {
         std::move(request),
         engine::Action<const engine::WebResponse&>(*this, [this](const engine::WebResponse& answer) {
             if (!IsActive()) return;
-            if (answer.Ok()) loadedSprite = engine::DecodePicture(answer.body);
+            if (answer.Ok()) loadedSprite = engine::Texture::Decode(answer.body);
             if (Debug() && !loadedSprite) Log::Info("news picture left out: {}", answer.error);
             DisplayNews();
         }));
