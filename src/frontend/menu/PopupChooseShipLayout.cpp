@@ -12,6 +12,7 @@
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "frontend/menu/PopupChooseShip.h"
+#include "screens/kit/Controls.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Theme.h"
 #include "screens/sound/PressButton.h"
@@ -35,26 +36,11 @@ constexpr float kCargoTop = kStageTop + kStage.y + 64;
 constexpr float kRightLeft = kMargin + kLeftWidth + 24;
 constexpr float kRightWidth = kSize.x - kRightLeft - kMargin;
 
-// A square arrow in the look of the dark buttons, named after what it runs.
+// A square arrow in the look of the dark buttons, named after what it runs, taller than wide beside the picture.
 void ArrowButton(Node& parent, const std::string& name, const std::string& picture, glm::vec2 anchor, float x,
                  Action<> action) {
-    auto& rect = ui::Child(parent, name);
-    rect.Pin(anchor, {x, 0}, {kControl, kControl + 24});
-    auto& body = rect.Add<Shape>();
-    const uint8_t corners = TopLeftCorner | BottomRightCorner;
-    body.AddCutRect(theme::CornerCut, corners, theme::PanelFill.WithAlpha(0.92F));
-    body.AddCutRectEdge(theme::CornerCut, corners, theme::EdgeWidth, theme::ControlEdge);
-    auto& button = rect.Add<engine::Button>(std::move(action));
-    rect.Add<PressButton>().Type = ButtonType::Normal;
-    button.target = body;
-    button.tints.hover = Color{1.35F, 1.35F, 1.45F, 1};
-    button.tints.pressed = Color{0.8F, 0.8F, 0.8F, 1};
-    auto& icon = ui::Child(rect.GetNode(), "Chevron");
-    icon.Pin(Anchor::Center, {0, 0}, {28, 28});
-    auto& image = icon.Add<Image>(Texture::Load(picture));
-    image.color = theme::Ink;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
+    auto& icon = kit::IconButton(parent, name, Texture::Load(picture), 28, std::move(action));
+    RectOf(*icon.GetNode().Parent()).Pin(anchor, {x, 0}, {kControl, kControl + 24});
 }
 
 void Stage(Node& panel, PopupChooseShip& popup) {

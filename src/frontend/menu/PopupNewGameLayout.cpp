@@ -9,6 +9,7 @@
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "frontend/menu/PopupNewGame.h"
+#include "screens/kit/Controls.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Theme.h"
 #include "screens/sound/PressButton.h"
@@ -23,17 +24,6 @@ constexpr float kInner = kSize.x - 2 * kMargin;
 constexpr float kControl = 56; // the smallest height a control may have
 constexpr float kLineHeight = 56;
 
-// A picture drawn in lines, white in its file, tinted here.
-Image& Icon(Node& parent, const std::string& name, const std::string& picture, float size, Color color) {
-    auto& rect = ui::Child(parent, name);
-    rect.Pin(Anchor::Center, {0, 0}, {size, size});
-    auto& icon = rect.Add<Image>(Texture::Load(picture));
-    icon.color = color;
-    icon.preserveAspect = true;
-    icon.raycastTarget = false;
-    return icon;
-}
-
 // The quiet line under a choice, saying what it does.
 void Help(Node& panel, const std::string& key, float top) {
     auto& help = kit::Label(panel, key, key, theme::SmallSize, kit::Face::Reading, theme::QuietInk);
@@ -43,19 +33,7 @@ void Help(Node& panel, const std::string& key, float top) {
 
 // A square arrow in the look of the dark buttons, named after what it runs.
 void ArrowButton(Node& parent, const std::string& name, const std::string& picture, Action<> action) {
-    auto& rect = ui::Child(parent, name);
-    rect.SetSize({kControl, kControl});
-    rect.Add<LayoutElement>().Preferred(kControl, kControl);
-    auto& body = rect.Add<Shape>();
-    const uint8_t corners = TopLeftCorner | BottomRightCorner;
-    body.AddCutRect(theme::CornerCut, corners, theme::PanelFill.WithAlpha(0.92F));
-    body.AddCutRectEdge(theme::CornerCut, corners, theme::EdgeWidth, theme::ControlEdge);
-    auto& button = rect.Add<engine::Button>(std::move(action));
-    rect.Add<PressButton>().Type = ButtonType::Normal;
-    button.target = body;
-    button.tints.hover = Color{1.35F, 1.35F, 1.45F, 1};
-    button.tints.pressed = Color{0.8F, 0.8F, 0.8F, 1};
-    Icon(rect.GetNode(), "Chevron", picture, 26, theme::Ink);
+    kit::IconButton(parent, name, Texture::Load(picture), 26, std::move(action));
 }
 
 void DifficultyChoice(Node& panel, PopupNewGame& popup, float top) {
@@ -83,31 +61,10 @@ void DifficultyChoice(Node& panel, PopupNewGame& popup, float top) {
     Help(panel, "difficultyHelp", top + kControl + 8);
 }
 
-// A check box and its words, the whole row one button; returns the check mark.
+// A check box and its words across the popup; returns the check mark.
 Image& CheckChoice(Node& panel, const std::string& name, const std::string& key, float top, Action<> action) {
-    auto& rect = ui::Child(panel, name);
-    rect.Pin(Anchor::TopLeft, {kMargin, top}, {kInner, kControl});
-    // All but invisible, so the whole row takes the tap and shows the hover.
-    auto& body = rect.Add<Shape>();
-    body.AddRoundedRect(4, theme::PanelFill.WithAlpha(0.01F));
-    auto& button = rect.Add<engine::Button>(std::move(action));
-    rect.Add<PressButton>().Type = ButtonType::Normal;
-
-    auto& boxRect = ui::Child(rect.GetNode(), "Box");
-    boxRect.Pin(Anchor::Left, {6, 0}, {40, 40});
-    auto& box = boxRect.Add<Shape>();
-    box.AddCutRect(6, TopLeftCorner | BottomRightCorner, theme::Space);
-    box.AddCutRectEdge(6, TopLeftCorner | BottomRightCorner, theme::EdgeWidth, theme::ControlEdge);
-    box.raycastTarget = false;
-    button.target = box;
-    button.tints.hover = Color{1.35F, 1.35F, 1.45F, 1};
-    button.tints.pressed = Color{0.8F, 0.8F, 0.8F, 1};
-    auto& mark = Icon(boxRect.GetNode(), "Check", "Texture/Icons/Check.png", 30, {});
-
-    auto& words = kit::Label(rect.GetNode(), "Label", key, theme::ReadingSize, kit::Face::Title);
-    words.Box().Stretch({66, 0, 0, 0});
-    words.SetAlign(HAlign::Left, VAlign::Middle).SetWrap(false);
-    words.raycastTarget = false;
+    auto& mark = kit::CheckRow(panel, name, key, kInner, std::move(action));
+    RectOf(*panel.FindChild(name)).Pin(Anchor::TopLeft, {kMargin, top}, {kInner, kControl});
     return mark;
 }
 

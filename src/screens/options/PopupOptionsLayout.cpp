@@ -11,6 +11,7 @@
 #include "engine/ui/Shape.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "screens/kit/Controls.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Theme.h"
 #include "screens/options/PopupOptions.h"
@@ -29,35 +30,6 @@ constexpr float kLabelWidth = 150;
 constexpr float kRowStep = 84;
 constexpr float kFirstRow = 104;
 
-// A picture drawn in lines, white in its file, tinted here.
-Image& Icon(Node& parent, const std::string& name, std::shared_ptr<Texture> picture, float size, Color color) {
-    auto& rect = ui::Child(parent, name);
-    rect.Pin(Anchor::Center, {0, 0}, {size, size});
-    auto& icon = rect.Add<Image>(std::move(picture));
-    icon.color = color;
-    icon.preserveAspect = true;
-    icon.raycastTarget = false;
-    return icon;
-}
-
-// A square dark button holding one icon, named after what it runs; returns the icon.
-Image& IconButton(Node& parent, const std::string& name, std::shared_ptr<Texture> picture, float iconSize,
-                  Action<> action) {
-    auto& rect = ui::Child(parent, name);
-    rect.SetSize({kControl, kControl});
-    rect.Add<LayoutElement>().Preferred(kControl, kControl);
-    auto& body = rect.Add<Shape>();
-    const uint8_t corners = TopLeftCorner | BottomRightCorner;
-    body.AddCutRect(theme::CornerCut, corners, theme::PanelFill.WithAlpha(0.92F));
-    body.AddCutRectEdge(theme::CornerCut, corners, theme::EdgeWidth, theme::ControlEdge);
-    auto& button = rect.Add<engine::Button>(std::move(action));
-    rect.Add<PressButton>().Type = ButtonType::Normal;
-    button.target = body;
-    button.tints.hover = Color{1.35F, 1.35F, 1.45F, 1};
-    button.tints.pressed = Color{0.8F, 0.8F, 0.8F, 1};
-    return Icon(rect.GetNode(), "Icon", std::move(picture), iconSize, theme::Ink);
-}
-
 // The row's name at its left, in the title face.
 RectTransform& NamedRow(Node& panel, const std::string& name, const std::string& key, float left, float top) {
     auto& row = ui::Child(panel, name);
@@ -73,7 +45,7 @@ void VolumeRow(Node& panel, const std::string& name, const std::string& key, flo
                const std::string& toggleName, std::shared_ptr<Texture> icon, Ref<Image>& button,
                const std::string& sliderName, Action<float> onChange, Ref<Slider>& slot) {
     auto& row = NamedRow(panel, name, key, kMargin, top);
-    auto& toggleIcon = IconButton(row.GetNode(), toggleName, std::move(icon), 32, std::move(toggle));
+    auto& toggleIcon = kit::IconButton(row.GetNode(), toggleName, std::move(icon), 32, std::move(toggle));
     RectOf(*toggleIcon.GetNode().Parent()).Pin(Anchor::Left, {kLabelWidth, 0}, {kControl, kControl});
     button = toggleIcon;
 
@@ -113,41 +85,20 @@ Text& Chooser(Node& panel, const std::string& name, const std::string& key, floa
     chooser.Add<engine::Row>(engine::Row::Options{.spacing = 12, .fillMain = false});
     Node& line = chooser.GetNode();
     const float wordsWidth = kColumn - kLabelWidth - 2 * kControl - 24;
-    IconButton(line, handler + " -1", Texture::Load("Texture/Icons/Previous.png"), 26,
-               Action<>(popup, [&popup, change] { (popup.*change)(-1); }));
+    kit::IconButton(line, handler + " -1", Texture::Load("Texture/Icons/Previous.png"), 26,
+                    Action<>(popup, [&popup, change] { (popup.*change)(-1); }));
     auto& words = kit::Caption(line, name + "Text", "", theme::ButtonTextSize, kit::Face::Title, theme::Amber);
     words.GetNode().Add<LayoutElement>().Preferred(wordsWidth, kControl);
     words.SetAlign(HAlign::Center, VAlign::Middle).SetWrap(false);
-    IconButton(line, handler + " 1", Texture::Load("Texture/Icons/Next.png"), 26,
-               Action<>(popup, [&popup, change] { (popup.*change)(1); }));
+    kit::IconButton(line, handler + " 1", Texture::Load("Texture/Icons/Next.png"), 26,
+                    Action<>(popup, [&popup, change] { (popup.*change)(1); }));
     return words;
 }
 
-// A check box and its words, the whole row one button; returns the check mark.
+// A check box and its words in one column; returns the check mark.
 Image& Check(Node& panel, const std::string& name, const std::string& key, float left, float top, Action<> action) {
-    auto& rect = ui::Child(panel, name);
-    rect.Pin(Anchor::TopLeft, {left, top}, {kColumn, kControl});
-    // All but invisible, so the whole row takes the tap and shows the hover.
-    auto& body = rect.Add<Shape>();
-    body.AddRoundedRect(4, theme::PanelFill.WithAlpha(0.01F));
-    auto& button = rect.Add<engine::Button>(std::move(action));
-    rect.Add<PressButton>().Type = ButtonType::Normal;
-
-    auto& boxRect = ui::Child(rect.GetNode(), "Box");
-    boxRect.Pin(Anchor::Left, {6, 0}, {40, 40});
-    auto& box = boxRect.Add<Shape>();
-    box.AddCutRect(6, TopLeftCorner | BottomRightCorner, theme::Space);
-    box.AddCutRectEdge(6, TopLeftCorner | BottomRightCorner, theme::EdgeWidth, theme::ControlEdge);
-    box.raycastTarget = false;
-    button.target = box;
-    button.tints.hover = Color{1.35F, 1.35F, 1.45F, 1};
-    button.tints.pressed = Color{0.8F, 0.8F, 0.8F, 1};
-    auto& mark = Icon(boxRect.GetNode(), "Check", Texture::Load("Texture/Icons/Check.png"), 30, {});
-
-    auto& words = kit::Label(rect.GetNode(), "Label", key, theme::ReadingSize, kit::Face::Title);
-    words.Box().Stretch({66, 0, 0, 0});
-    words.SetAlign(HAlign::Left, VAlign::Middle).SetWrap(false);
-    words.raycastTarget = false;
+    auto& mark = kit::CheckRow(panel, name, key, kColumn, std::move(action));
+    RectOf(*panel.FindChild(name)).Pin(Anchor::TopLeft, {left, top}, {kColumn, kControl});
     return mark;
 }
 
