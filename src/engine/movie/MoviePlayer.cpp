@@ -90,7 +90,7 @@ const std::shared_ptr<Texture>& MoviePlayer::Picture() const {
 
 void MoviePlayer::OnFrame() {
     if (Finished()) return;
-    if (Buttons::Current().AnyDown()) {
+    if (endsOnAnyInput && Buttons::Current().AnyDown()) {
         Finish();
         return;
     }

@@ -21,8 +21,8 @@ namespace engine::movie {
 /// A film on the whole screen, over everything else, on black and kept to its shape at any window shape. It
 /// decodes a little each frame, a few pieces ahead of the clock, so no frame waits for the decoder. Where there is
 /// sound the sound is the clock and the pictures follow it; in silence (no sound track, no sound device, the tests)
-/// the game clock runs it. Any key, click or touch ends it early. A film that can't be played is logged with the
-/// reason and ends at once.
+/// the game clock runs it. Any key, click or touch ends it early, unless its caller takes the input itself. A film
+/// that can't be played is logged with the reason and ends at once.
 class MoviePlayer final : public Component {
 public:
     /// The movie on screen, or null.
@@ -43,6 +43,9 @@ public:
     [[nodiscard]] const VvFilmInfo& Info() const { return info_; }
     /// Ends the film now.
     void Finish();
+
+    /// Off when the caller decides which input ends the film.
+    bool endsOnAnyInput = true;
 
 protected:
     void OnFrame() override;

@@ -30,7 +30,10 @@ void IntroSceneVideoBase::OnFirstFrame() {
     // The browser's own does all this only with a run's manager about.
     if (GameplayManager::Instance) GameplayManager::Instance->RefreshLanguageInGame();
     if (Audio::Instance && (!browser_ || GameplayManager::Instance)) Audio::Instance->StopMusic();
-    film_ = engine::movie::MoviePlayer::Start(IntroSceneVideoMobile::kIntroMovie);
+    auto& film = engine::movie::MoviePlayer::Start(IntroSceneVideoMobile::kIntroMovie);
+    // A click or the validation button leaves this film, not any key: the controller tests them itself.
+    film.endsOnAnyInput = false;
+    film_ = film;
 }
 
 void IntroSceneVideoWebGL::OnFirstFrame() {

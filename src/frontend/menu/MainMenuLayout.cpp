@@ -16,6 +16,7 @@
 #include "frontend/menu/TitleScenery.h"
 #include "frontend/news/PlovnikNewsWindow.h"
 #include "screens/FadeToBlack.h"
+#include "screens/device/Adapters.h"
 #include "screens/kit/Kit.h"
 #include "screens/kit/Popups.h"
 #include "screens/kit/Theme.h"
@@ -173,6 +174,8 @@ void Extras(Node& screen, MainMenu& menu) {
 MainMenu& MainMenu::Build(Node& canvas) {
     auto& screen = ui::Child(canvas, "MainMenu");
     screen.Stretch();
+    // Before the menu, so that it is published when the menu picks the pages of its links.
+    screen.Add<BundleIdentificator>();
     auto& menu = screen.Add<MainMenu>();
     Backdrop(screen.GetNode());
     Scenery(screen.GetNode());

@@ -1,5 +1,7 @@
 #include "frontend/menu/OutsideLinks.h"
 
+#include "screens/device/Adapters.h"
+
 namespace outside {
 
 const std::string& Addresses::Of(Link link, Store store) const {
@@ -28,8 +30,9 @@ Store StoreOf(bool mobile, std::string_view storeIdentifier) {
 }
 
 std::string StoreIdentifier() {
-    // No build names its store yet.
-    return {};
+    // The scene's identificator carries the build's identifier; a scene without one names no store.
+    const auto* bundle = BundleIdentificator::Instance.Get();
+    return bundle ? bundle->bundleIdentifier : std::string();
 }
 
 std::string HandlerName(Link link) {

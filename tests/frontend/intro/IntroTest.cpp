@@ -128,20 +128,29 @@ TEST(CaptionedFilm, ShowsTheCaptionsFromTheThirdOnAlongTheFilmAndEndsInTheLoadin
     EXPECT_EQ(game->Scene(), Constant::LOADING_SCENE);
 }
 
-TEST(CaptionedFilm, AClickOrValidationLoadsTheLoadingSceneAtOnce) {
+TEST(CaptionedFilm, AClickOrValidationLoadsTheLoadingSceneAtOnceAndNoOtherKey) {
     AssetOverlay assets(Files{{kFilm, AssetOverlay::FilmBytes({.seconds = 20})}});
-    for (const bool click : {true, false}) {
-        SCOPED_TRACE(click ? "click" : "Validation");
+    struct Case {
+        const char* name;
+        const char* key; // none: a click
+        bool leaves;
+    };
+    for (const Case c :
+         {Case{"click", nullptr, true}, Case{"Validation", "Return", true}, Case{"another key", "X", false}}) {
+        SCOPED_TRACE(c.name);
         auto game = TestGame::AtTitle();
         LoadScene(*game, Constant::INTRO_ID_SCENE_PC);
         game->Wait(2);
         ASSERT_EQ(game->Scene(), Constant::INTRO_ID_SCENE_PC);
-        if (click)
-            game->Driver().Tap({100, 100});
+        if (c.key)
+            game->Key(c.key);
         else
-            game->Key("Return");
+            game->Driver().Tap({100, 100});
         game->Wait(2.0 / 60);
-        EXPECT_EQ(game->Scene(), Constant::LOADING_SCENE);
+        EXPECT_EQ(game->Scene(), c.leaves ? Constant::LOADING_SCENE : Constant::INTRO_ID_SCENE_PC);
+        if (!c.leaves) {
+            ASSERT_NE(engine::movie::MoviePlayer::Playing(), nullptr) << "the film plays on";
+        }
     }
 }
 

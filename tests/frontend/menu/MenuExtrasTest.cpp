@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "TestGame.h"
+#include "core/BuildVariant.h"
 #include "core/GameplayManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "frontend/menu/OutsideLinks.h"
 #include "frontend/menu/PopupCredits.h"
 #include "screens/LanguageDictionary.h"
+#include "screens/device/Adapters.h"
 #include "screens/kit/Theme.h"
 #include "screens/popup/Popup.h"
 
@@ -113,12 +115,22 @@ TEST(OutsideLinks, EachLinkOpensItsPageForTheBuildOrShowsNoButton) {
     for (auto& page : pages.pages[1]) page.clear();
     menu.Links = pages;
 
-    for (bool mobile : {false, true}) {
-        SCOPED_TRACE(mobile ? "mobile" : "desktop");
-        platform.mobileLayout = mobile;
+    // The menu scene carries the build's store identifier.
+    ASSERT_TRUE(BundleIdentificator::Instance);
+    EXPECT_EQ(BundleIdentificator::Instance->bundleIdentifier, build_variant::StoreIdentifier());
+    struct Case {
+        bool mobile;
+        const char* identifier;
+        size_t store;
+    };
+    for (const Case c : {Case{false, "", 0}, Case{true, "", 2}, Case{true, "com.brenvo.amazon", 1},
+                         Case{false, "com.brenvo.amazon", 0}}) {
+        SCOPED_TRACE(testing::Message() << (c.mobile ? "mobile " : "desktop ") << c.identifier);
+        platform.mobileLayout = c.mobile;
+        BundleIdentificator::Instance->bundleIdentifier = c.identifier;
         menu.RefreshExtras();
         game->Wait(0.1);
-        const size_t store = mobile ? 2 : 0; // the store identifier is empty: not the alternative store
+        const size_t store = c.store;
         for (size_t i = 0; i < outside::kLinks.size(); ++i) {
             const std::string name = outside::HandlerName(outside::kLinks[i]);
             const std::string& page = pages.pages[i][store];

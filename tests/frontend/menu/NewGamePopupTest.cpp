@@ -4,6 +4,7 @@
 
 #include "TestGame.h"
 #include "core/GameplayManager.h"
+#include "engine/files/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "frontend/menu/MainMenu.h"
 #include "frontend/menu/NewRunRoad.h"
@@ -180,6 +181,38 @@ TEST(NewGameRoad, WithASavedRunItAsksFirstAndDeletesTheRunOnlyWhenTheNewOneStart
     WaitForTheRun(*game);
     ASSERT_EQ(game->Scene(), "6_GameScene");
     EXPECT_FALSE(GameplayManager::Instance->Player.IsLoadingGame) << "a new run, not the saved one";
+}
+
+TEST(NewGameRoad, QuickGameAsksFirstThenStartsInTheNomadWithoutTheIntroAndTheLoadingSceneNotesTheTime) {
+    auto game = TestGame::AtTitle();
+    auto& manager = *GameplayManager::Instance;
+    // A ship left chosen and unlocked is not the quick game's.
+    manager.PersistentData.UnlockedStartingShips.push_back(SpaceShipType::Arche);
+    manager.Player.ChosenSpaceShipType = SpaceShipType::Arche;
+    LeaveASavedRun(*game);
+    const auto save = Folder(*game) / "vastrinevexil.sav";
+    const auto& store = engine::SettingsStore::Current().File();
+    ASSERT_FALSE(store.empty());
+    const auto StoredStartTime = [&] { return nlohmann::json::parse(std::ifstream(store)).value("StartTime", -1.0); };
+    const double atSplash = StoredStartTime();
+    EXPECT_GE(atSplash, 0) << "the splash notes the time";
+
+    game->Tap("QuickGame");
+    game->Wait(0.5);
+    ASSERT_EQ(game->Popups(), std::vector<std::string>{"PopupConfirmAction"});
+    EXPECT_TRUE(std::filesystem::exists(save));
+    game->Tap("Confirm");
+    EXPECT_FALSE(std::filesystem::exists(save));
+    std::vector<std::string> scenes{game->Scene()};
+    for (int i = 0; i < 300 && game->Scene() != "6_GameScene"; ++i) {
+        game->Wait(1.0 / 60);
+        if (game->Scene() != scenes.back()) scenes.push_back(game->Scene());
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"2_MainMenuConsole", "5_LoadingScene", "6_GameScene"}));
+    game->Wait(0.5);
+    ASSERT_EQ(game->Scene(), "6_GameScene");
+    EXPECT_EQ(game->Look()["run"]["SpaceShipType"], "Nomad");
+    EXPECT_GT(StoredStartTime(), atSplash) << "the loading scene notes the time again, on disk";
 }
 
 TEST(NewGamePopup, HoldsAtEveryWindowShape) {
