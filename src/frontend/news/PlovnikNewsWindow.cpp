@@ -22,8 +22,10 @@ using engine::Log;
 namespace {
 bool Debug() { return PlovnikNewsConfig::showDebug; }
 
-// Pictures and links of an item come from outside: only web addresses are fetched or opened.
+// Pictures and links of an item come from outside: only web addresses are fetched or opened, and none with a
+// blank or a control character, which no address holds unescaped and which the browser's launcher might misread.
 bool IsWebAddress(std::string address) {
+    if (std::ranges::any_of(address, [](unsigned char c) { return c <= ' ' || c == 0x7F; })) return false;
     std::transform(address.begin(), address.end(), address.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (std::string_view scheme : {"http://", "https://"})

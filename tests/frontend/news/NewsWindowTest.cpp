@@ -219,9 +219,14 @@ TEST_F(NewsWindowTest, ShowMoreOpensAWebLinkOnlyAndTellsTheService) {
     const struct {
         const char* link;
         bool opened;
-    } cases[] = {{"https://example.org/more", true},    {"http://example.org/more", true},
-                 {"file:///etc/passwd", false},         {"javascript:alert(1)", false},
-                 {"mailto:someone@example.org", false}, {"", false}};
+    } cases[] = {{"https://example.org/more", true},
+                 {"http://example.org/more", true},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"mailto:someone@example.org", false},
+                 {"", false},
+                 {"https://example.org/two words", false},
+                 {"https://example.org/\\t--new-window", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
         PlovnikNewsConfig::firstTimeOnTheScene = true;
