@@ -66,11 +66,11 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, int maxSide) {
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, int maxSide, const char* format) {
     if (bytes.empty()) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return nullptr;
-    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+    SDL_Surface* loaded = format ? IMG_LoadTyped_RW(stream, 1, format) : IMG_Load_RW(stream, 1);
     if (!loaded) return nullptr;
     if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > maxSide || loaded->h > maxSide) {
         SDL_FreeSurface(loaded);

@@ -14,10 +14,11 @@ class Texture {
 public:
     /// From the asset folder, cached by path; a missing or unreadable file is logged with its path and gives none.
     static std::shared_ptr<Texture> Load(const std::string& path);
-    /// A picture from memory (PNG, JPEG and the other formats SDL_image reads). None when the bytes are not a
-    /// picture or when it is larger than `maxSide` pixels on a side: a picture from outside the game is never
-    /// trusted to be one. Nothing is logged; the caller decides what a failure means.
-    [[nodiscard]] static std::shared_ptr<Texture> Decode(std::string_view bytes, int maxSide = 4096);
+    /// A picture from memory, in `format` ("PNG", "JPG"...) or whichever SDL_image recognises. None when the bytes
+    /// are not a picture or when it is larger than `maxSide` pixels on a side. Nothing is logged; the caller
+    /// decides what a failure means.
+    [[nodiscard]] static std::shared_ptr<Texture> Decode(std::string_view bytes, int maxSide,
+                                                         const char* format = nullptr);
     /// From pixels made at run time (noise bakes, colour ramps); `rgba` holds width * height * 4 bytes.
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba, bool repeat = false);
 

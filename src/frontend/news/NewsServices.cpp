@@ -49,10 +49,10 @@ void AbstractService::Start(engine::Component& host) {
 }
 
 void AbstractService::Finished(const engine::WebResponse& answer) {
-    const bool transferred = answer.status > 0;
-    statusCode = transferred ? answer.status : -1;
+    statusCode = answer.status > 0 ? answer.status : -1;
+    // A status outside 200 to 299 came back whole, and is a failure all the same.
     if (Debug()) {
-        if (transferred)
+        if (answer.Ok())
             engine::Log::Info("{} success : {}", GetServerPage(), answer.body);
         else
             engine::Log::Info("error : {}", answer.error);

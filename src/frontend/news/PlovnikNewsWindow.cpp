@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/net/WebClient.h"
+#include "engine/net/WebPicture.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -21,8 +22,10 @@ using engine::Log;
 namespace {
 bool Debug() { return PlovnikNewsConfig::showDebug; }
 
-// Pictures and links of an item come from outside: only web addresses are fetched or opened.
+// Pictures and links of an item come from outside: only web addresses are fetched or opened, and none with a
+// blank or a control character, which no address holds unescaped and which the browser's launcher might misread.
 bool IsWebAddress(std::string address) {
+    if (std::ranges::any_of(address, [](unsigned char c) { return c <= ' ' || c == 0x7F; })) return false;
     std::transform(address.begin(), address.end(), address.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (std::string_view scheme : {"http://", "https://"})
@@ -89,7 +92,7 @@ void PlovnikNewsWindow::preloadImageAndLoadNews(const std::string& address) {
         std::move(request),
         engine::Action<const engine::WebResponse&>(*this, [this](const engine::WebResponse& answer) {
             if (!IsActive()) return;
-            if (answer.Ok()) loadedSprite = engine::Texture::Decode(answer.body);
+            if (answer.Ok()) loadedSprite = engine::DecodePicture(answer.body);
             if (Debug() && !loadedSprite) Log::Info("news picture left out: {}", answer.error);
             DisplayNews();
         }));

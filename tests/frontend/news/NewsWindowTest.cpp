@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <mutex>
 
@@ -218,9 +219,14 @@ TEST_F(NewsWindowTest, ShowMoreOpensAWebLinkOnlyAndTellsTheService) {
     const struct {
         const char* link;
         bool opened;
-    } cases[] = {{"https://example.org/more", true},    {"http://example.org/more", true},
-                 {"file:///etc/passwd", false},         {"javascript:alert(1)", false},
-                 {"mailto:someone@example.org", false}, {"", false}};
+    } cases[] = {{"https://example.org/more", true},
+                 {"http://example.org/more", true},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"mailto:someone@example.org", false},
+                 {"", false},
+                 {"https://example.org/two words", false},
+                 {"https://example.org/\\t--new-window", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
         PlovnikNewsConfig::firstTimeOnTheScene = true;
@@ -385,6 +391,24 @@ TEST_F(NewsWindowTest, AServiceThatFailsInAnyWayLeavesTheWindowHidden) {
         game.reset();
     }
     std::filesystem::remove_all(folder);
+}
+
+// With its debug switch on, the client tells a page that came back with a failing status from a success.
+TEST_F(NewsWindowTest, WithItsDebugSwitchAFailingStatusIsLoggedAsAnError) {
+    Serve("<html><body>Not found</body></html>", 404);
+    PlovnikNewsConfig::showDebug = true;
+    LogCapture log;
+    Start();
+    Settle(1);
+    PlovnikNewsConfig::showDebug = false;
+    EXPECT_FALSE(Shown());
+    const auto said = [&log](const std::string& part) {
+        return std::ranges::any_of(log.infos, [&](const std::string& line) { return line.find(part) != line.npos; });
+    };
+    EXPECT_TRUE(said("error : HTTP status 404"));
+    EXPECT_FALSE(said(" success : "));
+    EXPECT_TRUE(std::ranges::any_of(
+        log.errors, [](const std::string& line) { return line.find("404 response with error : ") != line.npos; }));
 }
 
 TEST_F(NewsWindowTest, ABodyWithACodeButNoMessageIsASuccess) {

@@ -70,3 +70,13 @@ TEST(DeveloperPanel, ItsTogglesSetTheJumpScreensEffectsAndItsButtonReportsTheDea
     game->Wait(0.5);
     EXPECT_FALSE(Shows(*game, "PopupDebug"));
 }
+
+TEST(DeveloperPanel, ItsButtonShowsTheAchievementsList) {
+    auto game = TestGame::OnMap(7);
+    View::Instance->MainView->ShowDebugPopup();
+    game->Wait(0.5);
+    ASSERT_FALSE(Shows(*game, "PopupAchievements"));
+    game->Tap("ShowAchievements");
+    game->Wait(0.5);
+    EXPECT_TRUE(Shows(*game, "PopupAchievements"));
+}

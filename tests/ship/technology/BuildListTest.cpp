@@ -1,3 +1,4 @@
+#include "DeveloperSwitch.h"
 #include "engine/render/Camera.h"
 #include "ship/technology/TechnologyFixture.h"
 
@@ -61,6 +62,19 @@ TEST(BuildList, EachRowTellsWhatItCostsAndWhatIsMissing) {
     f.game->Wait(0.4);
     EXPECT_TRUE(Interactable(*row));
     EXPECT_FALSE(Dimmed(*row->ui.ResourceQuantities[cost.size() - 1]));
+}
+
+// The developers' switch offers every known technology to build, with nothing of its cost aboard.
+TEST(BuildList, TheDevelopersSwitchOffersEveryTechnologyToBuild) {
+    TechnologyFixture f;
+    PublishSwitch(&DebugSwitches::EasyCraftOfTechnologies);
+    f.player().ListKnownTechnologies = {Interferometer};
+    f.list().ShowPopupBuildOptions(f.emptySlot());
+    f.game->Wait(0.4);
+    auto* row = f.Row(Interferometer);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(Interactable(*row));
+    EXPECT_TRUE(f.CanTap("BuildTechnology Interferometer"));
 }
 
 TEST(BuildList, AnInstalledTechnologyShowsItsStateInsteadOfABuildButton) {

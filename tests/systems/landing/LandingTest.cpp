@@ -1,4 +1,5 @@
 #include "../orbit/BodyGame.h"
+#include "DeveloperSwitch.h"
 #include "core/catalogue/Data.h"
 #include "engine/ui/Image.h"
 #include "galaxy/PlanetTexture.h"
@@ -238,6 +239,37 @@ TEST(Landing, AnEmissaryComesOnlyToAPlayerWhoHasMetAPeople) {
         ASSERT_TRUE(passenger && passenger->AsResource());
         EXPECT_EQ(passenger->AsResource()->Type(), ResourceType::Alien);
         EXPECT_EQ(passenger->AsResource()->AlienId, 3);
+        EXPECT_EQ(planet.AlienId, 3);
+    }
+}
+
+// With the developers' switches every landing on a rocky world finds an artifact while some are left to find, and
+// meets an emissary of a people already met.
+TEST(Landing, TheDevelopersSwitchesBringAnArtifactAndAnEmissaryToEveryRockyWorld) {
+    {
+        BodyGame game;
+        PublishSwitch(&DebugSwitches::ArtifactOnAllRocky);
+        game.ClearSystem();
+        auto& planet = game.AddPlanet(SpatialObjectType::TerrestrialPlanet);
+        ASSERT_FALSE(planet.HasArtifact);
+        const size_t before = BodyGame::player().ListUnknownArtifacts.size();
+        ASSERT_GT(before, 0U);
+        game.Orbit(1);
+        Land(game);
+        EXPECT_TRUE(game.PopupShown("PopupArtifact"));
+        EXPECT_EQ(BodyGame::player().ListUnknownArtifacts.size(), before - 1);
+    }
+    {
+        BodyGame game;
+        PublishSwitch(&DebugSwitches::EmissaryOnAllRocky);
+        game.ClearSystem();
+        auto& planet = game.AddPlanet(SpatialObjectType::TerrestrialPlanet);
+        ASSERT_FALSE(planet.HasEmissary);
+        BodyGame::FindScreen();
+        BodyGame::player().AlienRacesIdDiscovered = {3};
+        game.Orbit(1);
+        Land(game);
+        EXPECT_TRUE(game.Has("FinishEmissaryDialog"));
         EXPECT_EQ(planet.AlienId, 3);
     }
 }
