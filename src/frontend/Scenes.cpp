@@ -62,6 +62,8 @@ void RegisterScenes(engine::World& world) {
         root.Add<SoundReference>().IsMainMenu = true;
         root.Add<Android_GooglePlayGamesManager>();
         root.Add<IOS_GameCenterManager>();
+        // The store build's identifier, which picks the store pages of the outside links.
+        root.Add<BundleIdentificator>();
         engine::Node& canvas = AddSceneEssentials(root);
         MainMenu::Build(canvas);
         BuildServiceScreens(canvas);

@@ -1,5 +1,7 @@
 #include "frontend/menu/OutsideLinks.h"
 
+#include "screens/device/Adapters.h"
+
 namespace outside {
 
 const std::string& Addresses::Of(Link link, Store store) const {
@@ -28,8 +30,9 @@ Store StoreOf(bool mobile, std::string_view storeIdentifier) {
 }
 
 std::string StoreIdentifier() {
-    // No build names its store yet.
-    return {};
+    // The scene's carrier of the store build's identifier; none, and the build is no store's in particular.
+    const auto* carrier = BundleIdentificator::Instance.Get();
+    return carrier ? carrier->bundleIdentifier : std::string();
 }
 
 std::string HandlerName(Link link) {

@@ -27,7 +27,7 @@ struct Addresses {
 /// A phone build whose store identifier names the alternative store counts as that store's build.
 [[nodiscard]] Store StoreOf(bool mobile, std::string_view storeIdentifier);
 
-/// The store build's identifier; empty while the build names none.
+/// The store build's identifier, as the scene's BundleIdentificator carries it; empty without one.
 [[nodiscard]] std::string StoreIdentifier();
 
 /// The name of the menu's button and handler for the link: "ShowForum", "RateTheGame".

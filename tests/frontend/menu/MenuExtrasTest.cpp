@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "TestGame.h"
+#include "core/BuildVariant.h"
 #include "core/GameplayManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "frontend/menu/OutsideLinks.h"
 #include "frontend/menu/PopupCredits.h"
 #include "screens/LanguageDictionary.h"
+#include "screens/device/Adapters.h"
 #include "screens/kit/Theme.h"
 #include "screens/popup/Popup.h"
 
@@ -118,7 +120,7 @@ TEST(OutsideLinks, EachLinkOpensItsPageForTheBuildOrShowsNoButton) {
         platform.mobileLayout = mobile;
         menu.RefreshExtras();
         game->Wait(0.1);
-        const size_t store = mobile ? 2 : 0; // the store identifier is empty: not the alternative store
+        const size_t store = mobile ? 2 : 0; // the build's identifier names no alternative store
         for (size_t i = 0; i < outside::kLinks.size(); ++i) {
             const std::string name = outside::HandlerName(outside::kLinks[i]);
             const std::string& page = pages.pages[i][store];
@@ -129,6 +131,15 @@ TEST(OutsideLinks, EachLinkOpensItsPageForTheBuildOrShowsNoButton) {
             EXPECT_EQ(platform.openedUrls, std::vector<std::string>{page}) << name;
         }
     }
+    // A phone build for the alternative store says so in the identifier that the menu scene carries.
+    ASSERT_TRUE(BundleIdentificator::Instance) << "the menu scene carries the store build's identifier";
+    EXPECT_EQ(outside::StoreIdentifier(), build_variant::StoreIdentifier());
+    BundleIdentificator::Instance->bundleIdentifier = "com.brenvo.amazon.vastrine";
+    platform.openedUrls.clear();
+    game->Tap("RateTheGame");
+    EXPECT_EQ(platform.openedUrls, std::vector<std::string>{pages.pages[2][1]});
+    BundleIdentificator::Instance->bundleIdentifier = std::string(build_variant::StoreIdentifier());
+
     // Called with no page, a link opens nothing.
     platform.openedUrls.clear();
     menu.ShowTwitter();
