@@ -147,8 +147,8 @@ TEST(WSAScreenSetter, SetsTheSizeTwiceInTheStoredModeOnADesktopAndFullScreenElse
         bool fullScreen;
     };
     auto& settings = engine::SettingsStore::Current();
-    const std::optional<int> before =
-        settings.HasKey("IsFullScreen") ? std::optional(settings.GetInt("IsFullScreen")) : std::nullopt;
+    const bool hadKey = settings.HasKey("IsFullScreen");
+    const int before = settings.GetInt("IsFullScreen");
     for (const Case& c :
          {Case{"a desktop left windowed", false, 0, false}, Case{"a desktop full screen", false, 1, true},
           Case{"a first start", false, std::nullopt, true}, Case{"a phone", true, 0, true}}) {
@@ -173,8 +173,8 @@ TEST(WSAScreenSetter, SetsTheSizeTwiceInTheStoredModeOnADesktopAndFullScreenElse
         EXPECT_EQ(platform.fullScreen, c.fullScreen);
         EXPECT_EQ(log.infos, (std::vector<std::string>{"Current Resolution : 1280x720", "New Resolution : 800x600"}));
     }
-    if (before)
-        settings.SetInt("IsFullScreen", *before);
+    if (hadKey)
+        settings.SetInt("IsFullScreen", before);
     else
         settings.DeleteKey("IsFullScreen");
     Platform::Install(nullptr);
