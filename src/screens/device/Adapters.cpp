@@ -107,11 +107,9 @@ engine::Routine WSAScreenSetter::changeRes(int w, int h) {
     const glm::ivec2 before = platform.WindowSize();
     engine::Log::Info("Current Resolution : {}x{}", before.x, before.y);
     co_await engine::Seconds(0.2);
-    platform.SetWindowSize({w, h});
-    platform.SetFullScreen(fullScreen);
+    platform.SetResolution({w, h}, fullScreen);
     co_await engine::Seconds(0.2);
-    platform.SetWindowSize({w, h});
-    platform.SetFullScreen(fullScreen);
+    platform.SetResolution({w, h}, fullScreen);
     const glm::vec2 after = platform.WindowSize();
     engine::Log::Info("New Resolution : {}x{}", after.x, after.y);
 }

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "engine/files/SettingsStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
@@ -134,5 +136,46 @@ TEST(FrameRateLimiter, TurnsVsyncOffAndSetsThePaceWhenItStarts) {
     EXPECT_EQ(Platform::Current().TargetFrameRate(), 0);
     world.Step(0.02);
     EXPECT_EQ(Platform::Current().TargetFrameRate(), 30);
+    Platform::Install(nullptr);
+}
+
+TEST(WSAScreenSetter, SetsTheSizeTwiceInTheStoredModeOnADesktopAndFullScreenElsewhere) {
+    struct Case {
+        const char* name;
+        bool mobile;
+        std::optional<int> stored;
+        bool fullScreen;
+    };
+    auto& settings = engine::SettingsStore::Current();
+    const bool hadKey = settings.HasKey("IsFullScreen");
+    const int before = settings.GetInt("IsFullScreen");
+    for (const Case& c :
+         {Case{"a desktop left windowed", false, 0, false}, Case{"a desktop full screen", false, 1, true},
+          Case{"a first start", false, std::nullopt, true}, Case{"a phone", true, 0, true}}) {
+        SCOPED_TRACE(c.name);
+        Platform::Install(std::make_unique<engine::HeadlessPlatform>(glm::ivec2{1280, 720}));
+        auto& platform = static_cast<engine::HeadlessPlatform&>(Platform::Current());
+        platform.mobileLayout = c.mobile;
+        platform.fullScreen = !c.fullScreen;
+        if (c.stored)
+            settings.SetInt("IsFullScreen", *c.stored);
+        else
+            settings.DeleteKey("IsFullScreen");
+        engine::World world;
+        LogCapture log;
+        auto& setter = world.AddRoot("Setter", false).Add<WSAScreenSetter>();
+        world.FlushPending();
+        auto routine = setter.changeRes(800, 600);
+        EXPECT_EQ(log.infos, std::vector<std::string>{"Current Resolution : 1280x720"});
+        EXPECT_EQ(platform.WindowSize(), glm::ivec2(1280, 720)) << "nothing changes before the first wait";
+        for (int frame = 0; frame < 30; ++frame) world.Step(0.02);
+        EXPECT_EQ(platform.WindowSize(), glm::ivec2(800, 600));
+        EXPECT_EQ(platform.fullScreen, c.fullScreen);
+        EXPECT_EQ(log.infos, (std::vector<std::string>{"Current Resolution : 1280x720", "New Resolution : 800x600"}));
+    }
+    if (hadKey)
+        settings.SetInt("IsFullScreen", before);
+    else
+        settings.DeleteKey("IsFullScreen");
     Platform::Install(nullptr);
 }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "LogCapture.h"
+
+#include "core/EnumNames.h"
 #include "core/GameplayManager.h"
 #include "ship/ShipRecords.h"
 #include "ship/boarding/BoardingGame.h"
@@ -245,4 +251,49 @@ TEST(BoardingScreen, TheStackMenuOfTheDerelictsHoldSendsAStackAboard) {
     EXPECT_TRUE(derelict.Ship.Slots.empty());
     EXPECT_TRUE(g.view().CanMoveResourceItem());
     g.ExpectViewsFollowTheModel("after the menu");
+}
+
+// A derelict of a rare kind is an achievement to find, and so is every take-over, with one more for an enemy's
+// ship, a cube or a disc.
+TEST(BoardingScreen, FindingAndTakingOverADerelictReportItsAchievements) {
+    const std::set<std::string> boarding{"BoardSpaceShip",       "BoardEnemySpaceShip", "BoardCubeSpaceShip",
+                                         "BoardDisqueSpaceShip", "FoundArcheSpaceShip", "FoundCroissantSpaceShip",
+                                         "FoundSamusSpaceShip"};
+    // The boarding achievements that the log names, each once.
+    auto reported = [&boarding](const LogCapture& log) {
+        const std::string prefix = "Achievement unlocked : ";
+        std::set<std::string> names;
+        for (const auto& line : log.infos)
+            if (line.starts_with(prefix) && boarding.contains(line.substr(prefix.size())))
+                names.insert(line.substr(prefix.size()));
+        return names;
+    };
+    struct Case {
+        SpaceShipType type;
+        std::set<std::string> seen;
+        std::set<std::string> taken;
+    };
+    const Case cases[] = {
+        {SpaceShipType::Puce, {}, {"BoardSpaceShip"}},
+        {SpaceShipType::Ennemi, {}, {"BoardSpaceShip", "BoardEnemySpaceShip"}},
+        {SpaceShipType::Cube, {}, {"BoardSpaceShip", "BoardCubeSpaceShip"}},
+        {SpaceShipType::Disque, {}, {"BoardSpaceShip", "BoardDisqueSpaceShip"}},
+        {SpaceShipType::Croissant, {"FoundCroissantSpaceShip"}, {"BoardSpaceShip"}},
+        {SpaceShipType::Samus, {"FoundSamusSpaceShip"}, {"BoardSpaceShip"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(NameOf(c.type));
+        BoardingGame g;
+        g.Lay({});
+        auto& derelict = g.Stage(c.type);
+        LogCapture log;
+        g.Board(derelict);
+        EXPECT_EQ(reported(log), c.seen);
+        log.infos.clear();
+        g.Tap("ShowPopupBoard", 0.6);
+        ASSERT_TRUE(g.PopupShown("PopupBoard"));
+        g.Tap("TakeOverTheShip", 2.5);
+        ASSERT_EQ(g.player().SpaceShip->Type, c.type);
+        EXPECT_EQ(reported(log), c.taken);
+    }
 }

@@ -105,10 +105,11 @@ void TalkToTheEnd(BodyGame& game, const std::string& scene, const std::string& f
 
 /// What every ending leaves behind.
 void ExpectEnded(BodyGame& game, GameOverType how, const std::string& titleKey, SpaceShipType unlocked,
-                 int endingScore) {
+                 AchievementType earned, int endingScore) {
     EXPECT_EQ(BodyGame::player().GameOver, how);
     EXPECT_EQ(game.Text("ScoreTitle"), LanguageDictionary::Instance->GetInterfaceDesc(titleKey));
     EXPECT_TRUE(Unlocked(unlocked));
+    EXPECT_TRUE(Earned(earned)) << NameOf(earned);
     EXPECT_FALSE(RunSaved()) << "the run is over";
     const std::string score = game.Text("Score");
     ASSERT_FALSE(score.empty());
@@ -125,7 +126,8 @@ TEST(Endings, BlueTheRegistrysStarCollapsedLeavesByTheJumpScreen) {
     SaveAndContinue(game);
     PlantDeathSeed(game);
     TalkToTheEnd(game, "BlueEndingView", "starKing");
-    ExpectEnded(game, GameOverType::BlueEnding, "starKingTitle", SpaceShipType::Ennemi, 40000);
+    ExpectEnded(game, GameOverType::BlueEnding, "starKingTitle", SpaceShipType::Ennemi,
+                AchievementType::CutSceneStarKings, 40000);
 }
 
 TEST(Endings, GreenAtJasStationLeavesByTheJumpScreen) {
@@ -134,7 +136,8 @@ TEST(Endings, GreenAtJasStationLeavesByTheJumpScreen) {
     SaveAndContinue(game);
     game.Orbit(BodyOf(SpatialObjectType::JAStation));
     TalkToTheEnd(game, "GreenEndingView", "questBegins");
-    ExpectEnded(game, GameOverType::GreenEnding, "questBeginsTitle", SpaceShipType::Fleche, 20000);
+    ExpectEnded(game, GameOverType::GreenEnding, "questBeginsTitle", SpaceShipType::Fleche,
+                AchievementType::CutSceneEternalQuest, 20000);
 }
 
 TEST(Endings, RedThroughTheWormholeAtJasStarOnceTheWillIsReadPlaysOverEarth) {
@@ -153,7 +156,8 @@ TEST(Endings, RedThroughTheWormholeAtJasStarOnceTheWillIsReadPlaysOverEarth) {
     game->Wait(2);
     game.Shot("RedEndingOverEarth");
     TalkToTheEnd(game, "RedEndingView", "backHome");
-    ExpectEnded(game, GameOverType::RedEnding, "backHomeTitle", SpaceShipType::Superfusee, 60000);
+    ExpectEnded(game, GameOverType::RedEnding, "backHomeTitle", SpaceShipType::Superfusee,
+                AchievementType::CutSceneBackHome, 60000);
 }
 
 TEST(Endings, YellowLandingAtTheYellowStarWithSleepersAboard) {
@@ -167,7 +171,8 @@ TEST(Endings, YellowLandingAtTheYellowStarWithSleepersAboard) {
     LandOnGarden(game);
     TalkToTheEnd(game, "YellowEndingView", "newEarth");
     game->Wait(3); // the log counts up
-    ExpectEnded(game, GameOverType::YellowEnding, "savior", SpaceShipType::Sphere, 50000 + 1000 * sleepers);
+    ExpectEnded(game, GameOverType::YellowEnding, "savior", SpaceShipType::Sphere, AchievementType::CutSceneNewEarth,
+                50000 + 1000 * sleepers);
     EXPECT_EQ(game.Text("HumansSaved"), std::to_string(sleepers));
 }
 
@@ -207,5 +212,6 @@ TEST(Endings, OrangeTheFourthPeopleSeatedInTheCitadel) {
     Passenger(3);
     EnterHall(game);
     TalkToTheEnd(game, "OrangeEndingView", "alienAlliance");
-    ExpectEnded(game, GameOverType::OrangeEnding, "alienAllianceTitle", SpaceShipType::Samus, 50000);
+    ExpectEnded(game, GameOverType::OrangeEnding, "alienAllianceTitle", SpaceShipType::Samus,
+                AchievementType::GatheredAlliance, 50000);
 }

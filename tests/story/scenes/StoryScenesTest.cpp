@@ -63,6 +63,7 @@ TEST(StoryScenes, TheGreenBeaconAtTheFifteenthStarGivesADriveAndTheGreenGoal) {
         EXPECT_TRUE(player.IsNightBeaconGreenViewed);
         EXPECT_TRUE(KnowsADriveUpgrade());
         EXPECT_TRUE(Unlocked(SpaceShipType::Puce));
+        EXPECT_TRUE(Earned(AchievementType::CutSceneNightBeacon));
         EXPECT_TRUE(RunSaved());
         EXPECT_EQ(player.CountVisitedStars, 15);
     }
@@ -99,6 +100,7 @@ TEST(StoryScenes, TheFirstContactAtTheThirtiethStarTakesItsDutyAndNamesTheBlueGo
     EXPECT_EQ(WorkingTechnologies(), working - 2);
     EXPECT_TRUE(player.IsFirstContactBlueViewed);
     EXPECT_TRUE(Unlocked(SpaceShipType::Cube));
+    EXPECT_TRUE(Earned(AchievementType::CutSceneFirstContact));
     EXPECT_TRUE(RunSaved());
 }
 
@@ -120,6 +122,7 @@ TEST(StoryScenes, TheLegacyAtTheBigStationTeachesTheWormholeAndTheDeathSeed) {
     EXPECT_TRUE(player.IsLegacyRedViewed);
     EXPECT_TRUE(Knows(TechnologyType::WormholeGenerator));
     EXPECT_TRUE(Knows(TechnologyType::DeathSeed));
+    EXPECT_TRUE(Earned(AchievementType::CutSceneLegacy));
 }
 
 // Aboard an ark never flown, its call: the yellow goal, and the ferry for later runs.
@@ -133,6 +136,8 @@ TEST(StoryScenes, TheArksCallShowsTheYellowGoal) {
     ASSERT_TRUE(WaitForScreen(*g.game, "GalaxyView")) << g.game->Look()["screen"];
     EXPECT_TRUE(g.player().IsSOSYellowViewed);
     EXPECT_TRUE(Unlocked(SpaceShipType::Arche));
+    EXPECT_TRUE(Earned(AchievementType::FoundArcheSpaceShip)) << "the ark found";
+    EXPECT_TRUE(Earned(AchievementType::CutSceneSOS));
     EXPECT_FALSE(AbandonedSpaceShipView::Instance->GetNode().ActiveInTree()) << "the boarding is over";
 }
 

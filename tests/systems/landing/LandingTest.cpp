@@ -193,9 +193,11 @@ TEST(Landing, AnArtifactIsFoundOnceAndLeavesThePlayerOnTheGround) {
         EXPECT_FALSE(planet.HasArtifact);
         if (!left) {
             EXPECT_FALSE(game.PopupShown("PopupArtifact"));
+            EXPECT_FALSE(Earned(AchievementType::FoundArtefeact)) << "every artifact is known already";
             continue;
         }
         ASSERT_TRUE(game.PopupShown("PopupArtifact"));
+        EXPECT_TRUE(Earned(AchievementType::FoundArtefeact));
         EXPECT_EQ(unknown.size(), before - 1);
         EXPECT_FALSE(game.Text("ArtifactText").empty());
         game->Tap("GetArtifact");

@@ -41,6 +41,7 @@ TEST(Probe, ALaunchPaysItsDepthAndOpensTheFind) {
     EXPECT_EQ(BodyGame::player().Fuel, fuel - 6);
     EXPECT_EQ(GameplayManager::Instance->LevelMine, 6);
     EXPECT_TRUE(BodyGame::InFind());
+    EXPECT_FALSE(Earned(AchievementType::ProbeAStarForFuel)) << "a gas giant is no star";
     EXPECT_FALSE(game.PopupShown("PopupProbe"));
 
     // The slider keeps its depth from one launch to the next.
@@ -151,6 +152,7 @@ TEST(Probe, AStarIsProbedThroughTheUltraprobe) {
     EXPECT_EQ(BodyGame::player().Fuel, fuel - 5);
     EXPECT_EQ(GameplayManager::Instance->LevelMine, 5);
     EXPECT_TRUE(BodyGame::InFind());
+    EXPECT_TRUE(Earned(AchievementType::ProbeAStarForFuel));
 }
 
 // The bar under the slider tells the risk of the depth.
@@ -180,9 +182,11 @@ TEST(GeoScan, MarksPlentyAndScarcityAndTheAnomaly) {
     planet.HasArtifact = true;
     BodyGame::Give(T::GeoScan);
     game.Orbit(1);
+    EXPECT_FALSE(Earned(AchievementType::ScanAPlanet));
     game->Tap("ShowPopupGeoScan");
     game->Wait(0.4);
     ASSERT_TRUE(game.PopupShown("PopupGeoScan"));
+    EXPECT_TRUE(Earned(AchievementType::ScanAPlanet));
     std::vector<std::string> marks;
     for (const auto look = game->Look(); const auto& text : look["texts"])
         if (text["name"] == "ResourceValue") marks.push_back(text["text"]);

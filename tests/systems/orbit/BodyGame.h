@@ -1,15 +1,21 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "TestGame.h"
+#include "core/EnumNames.h"
 #include "core/GameplayManager.h"
+#include "core/save/SaveFolder.h"
+#include "engine/platform/GameService.h"
 #include "engine/ui/RectTransform.h"
 #include "galaxy/PlanetInfo.h"
 #include "galaxy/Star.h"
@@ -18,6 +24,17 @@
 #include "screens/view/ViewConfiguration.h"
 #include "ship/SpaceShip.h"
 #include "ship/TechnologyItem.h"
+
+/// Whether the game service keeps the achievement as earned, in full.
+inline bool Earned(AchievementType achievement) {
+    std::ifstream in(SaveFolder() / engine::LocalGameService::kAchievementsFile);
+    const auto file = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (!file.is_object() || !file.contains("achievements")) return false;
+    const std::string id = "vexil.achievement." + NameOf(achievement);
+    return std::ranges::any_of(file["achievements"], [&id](const nlohmann::json& entry) {
+        return entry.is_object() && entry.value("id", "") == id && entry.value("percent", 0.0) == 100.0;
+    });
+}
 
 /// The real game at its first star, whose system is laid out as a test needs it: a few bodies of chosen kinds and
 /// stocks, a ship with chosen technologies. Everything after is played by taps.

@@ -114,6 +114,7 @@ TEST(OrbitScreens, ALifeSeedTurnsTheRockyWorldIntoAGarden) {
     game->Wait(0.4);
     EXPECT_TRUE(game.Has("PlantLifeSeed")) << "turned down, the panel comes back";
     EXPECT_EQ(Vexil(), 2);
+    EXPECT_FALSE(Earned(AchievementType::UseLifeSeed)) << "nothing planted yet";
 
     const int terraformed = BodyGame::player().CountPlanetsTerraformed;
     game->Tap("PlantLifeSeed");
@@ -123,6 +124,7 @@ TEST(OrbitScreens, ALifeSeedTurnsTheRockyWorldIntoAGarden) {
     EXPECT_EQ(planet.Type, SpatialObjectType::GardenPlanet);
     EXPECT_EQ(Vexil(), 1);
     EXPECT_EQ(BodyGame::player().CountPlanetsTerraformed, terraformed + 1);
+    EXPECT_TRUE(Earned(AchievementType::UseLifeSeed));
     EXPECT_TRUE(OrbitalView::Instance->ui.Model->IsTerraforming()) << "life spreads over the planet";
     const int looks = PlanetTexture::Instance->Count(PlanetType::Garden);
     EXPECT_GE(planet.IndexRendering, 0);
@@ -186,6 +188,8 @@ TEST(OrbitScreens, ADeathSeedMakesABlackHoleAndItsWormholeLeadsToTheBlackHoles) 
     BodyGame::Give(T::WormholeGenerator);
     game.Orbit(0);
     ASSERT_EQ(game.Screen(), "OrbitalViewStar");
+    EXPECT_TRUE(Earned(AchievementType::OrbitAStar));
+    EXPECT_FALSE(Earned(AchievementType::OrbitABlackHole));
     game->Tap("PlantDeathSeed");
     game->Wait(0.4);
     EXPECT_TRUE(game.PopupShown("Popup")) << "no Vexil: the message";
@@ -205,13 +209,16 @@ TEST(OrbitScreens, ADeathSeedMakesABlackHoleAndItsWormholeLeadsToTheBlackHoles) 
     EXPECT_EQ(game.Screen(), "OrbitalViewStar") << "the collapse plays first";
     game->Wait(3.5);
     ASSERT_EQ(game.Screen(), "OrbitalViewBlackHole");
+    EXPECT_TRUE(Earned(AchievementType::OrbitABlackHole));
 
     ASSERT_TRUE(game.Has("EnterBlackHole"));
+    EXPECT_FALSE(Earned(AchievementType::TravelThroughWormhole));
     const int jumps = BodyGame::player().CountWormholeJumps;
     game->Tap("EnterBlackHole");
     game->Wait(0.3);
     EXPECT_EQ(Vexil(), 0);
     EXPECT_EQ(BodyGame::player().CountWormholeJumps, jumps + 1);
+    EXPECT_TRUE(Earned(AchievementType::TravelThroughWormhole));
     EXPECT_TRUE(GameplayManager::Instance->IsInBlackHoleMode);
     EXPECT_FALSE(game.Has("EnterBlackHole")) << "the ship falls in once";
     game->Wait(3);

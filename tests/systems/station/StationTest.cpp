@@ -13,8 +13,10 @@ TEST(Station, RefillsItsGaugeOnceAVisit) {
         BodyGame game;
         game.ClearSystem();
         game.AddStation(c.gauge);
+        EXPECT_FALSE(Earned(AchievementType::EnterSpaceStation));
         game.Orbit(1);
         ASSERT_EQ(game.Screen(), "SpaceStationView");
+        EXPECT_TRUE(Earned(AchievementType::EnterSpaceStation));
         BodyGame::player().*c.value = 30;
         game->Tap("DeliverRessource");
         game->Wait(0.5);
