@@ -1,8 +1,8 @@
-#include "core/BuildVariant.h"
 #include "core/services/AchievementCreator.h"
 
 #include <fmt/format.h>
 
+#include "core/BuildVariant.h"
 #include "core/EnumNames.h"
 #include "core/catalogue/Data.h"
 #include "core/services/ServiceIds.h"

@@ -1,6 +1,6 @@
-#include "core/BuildVariant.h"
 #include "core/services/GameServiceManager.h"
 
+#include "core/BuildVariant.h"
 #include "core/services/ServiceIds.h"
 #include "engine/Log.h"
 
